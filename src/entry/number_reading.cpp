@@ -1,0 +1,144 @@
+#include "entry/number_reading.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace machcalc {
+namespace {
+
+struct Syntax {
+    bool fold_full_width;
+    bool d_exponent;
+};
+
+// Decodes one UTF-8 code point at text[pos], advancing pos; a malformed byte is
+// returned as U+FFFD so that it ends any number.
+char32_t next_code_point(std::string_view text, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || pos + length > text.size()) {
+        ++pos;
+        return 0xFFFD;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (byte(pos + i) & 0x3F);
+    }
+    pos += length;
+    return cp;
+}
+
+// The text as ASCII characters where that matters for a number: full-width forms
+// U+FF01..U+FF5E fold to their ASCII characters and U+3000 to a space when asked;
+// any other non-ASCII character becomes U+FFFD's stand-in '\x7F', which no rule accepts.
+std::string ascii_view(std::string_view text, bool fold_full_width) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp = next_code_point(text, pos);
+        if (fold_full_width && cp >= 0xFF01 && cp <= 0xFF5E) cp -= 0xFEE0;
+        if (fold_full_width && cp == 0x3000) cp = U' ';
+        out.push_back(cp < 0x80 ? static_cast<char>(cp) : '\x7F');
+    }
+    return out;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the longest leading decimal number. Hand-written because the accepted forms
+// (d/D exponents, no hexadecimal, no inf or nan, whatever the process locale) are not
+// those of strtod; the digits found are converted by std::from_chars, which rounds
+// correctly and ignores the locale.
+double read_decimal(std::string_view text, Syntax syntax) {
+    const std::string s = ascii_view(text, syntax.fold_full_width);
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    std::string integer_digits, fraction_digits;
+    while (i < s.size() && is_digit(s[i])) integer_digits.push_back(s[i++]);
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_digit(s[i])) fraction_digits.push_back(s[i++]);
+    }
+    if (integer_digits.empty() && fraction_digits.empty()) return 0.0;
+
+    std::string exponent_digits;
+    bool exponent_negative = false;
+    const bool exponent_letter =
+        i < s.size() && (s[i] == 'e' || s[i] == 'E' || (syntax.d_exponent && (s[i] == 'd' || s[i] == 'D')));
+    if (exponent_letter) {
+        std::size_t j = i + 1;
+        bool minus = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) minus = s[j++] == '-';
+        if (j < s.size() && is_digit(s[j])) {
+            exponent_negative = minus;
+            while (j < s.size() && is_digit(s[j])) exponent_digits.push_back(s[j++]);
+        }
+    }
+
+    const auto first_nonzero = [](const std::string& digits) { return digits.find_first_not_of('0'); };
+    const bool mantissa_zero = first_nonzero(integer_digits) == std::string::npos &&
+                               first_nonzero(fraction_digits) == std::string::npos;
+    const double sign = negative ? -1.0 : 1.0;
+    if (mantissa_zero) return sign * 0.0;
+
+    const std::size_t exponent_start = first_nonzero(exponent_digits);
+    exponent_digits = exponent_start == std::string::npos ? "0" : exponent_digits.substr(exponent_start);
+    // Far beyond any double: no need to hand such an exponent to the converter.
+    if (exponent_digits.size() > 9)
+        return exponent_negative ? sign * 0.0 : sign * std::numeric_limits<double>::infinity();
+
+    std::string number = integer_digits.empty() ? "0" : integer_digits;
+    if (!fraction_digits.empty()) number += "." + fraction_digits;
+    number += (exponent_negative ? "e-" : "e") + exponent_digits;
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Overflow or underflow: which one follows from the decimal exponent of the
+        // leading digit.
+        const long long exponent = std::stoll(exponent_digits) * (exponent_negative ? -1 : 1);
+        const std::size_t lead = first_nonzero(integer_digits);
+        const long long lead_exponent = lead != std::string::npos
+                                            ? static_cast<long long>(integer_digits.size() - lead) - 1
+                                            : -static_cast<long long>(first_nonzero(fraction_digits)) - 1;
+        value = lead_exponent + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return sign * value;
+}
+
+}  // namespace
+
+bool is_blank(std::string_view text) { return text.empty(); }
+
+double text_to_number(std::string_view text) { return read_decimal(text, {true, true}); }
+
+double read_number(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    constexpr std::string_view ideographic_space = "\u3000";
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {
+            ++i;
+        } else if (text.substr(i, ideographic_space.size()) == ideographic_space) {
+            i += ideographic_space.size();
+        } else {
+            kept.push_back(text[i++]);
+        }
+    }
+    return text_to_number(kept);
+}
+
+double decimal_box_number(std::string_view text) { return read_decimal(text, {false, false}); }
+
+}  // namespace machcalc

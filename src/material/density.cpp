@@ -1,0 +1,15 @@
+#include "material/density.h"
+
+#include "entry/number_reading.h"
+#include "entry/rounding.h"
+
+namespace machcalc {
+
+float material_density(const Toolkit& toolkit, Control material_box) {
+    const int selection = toolkit.list_selection(material_box);
+    if (selection < 0 || selection >= static_cast<int>(DENSITY_TABLE.size()))
+        return to_single(text_to_number(toolkit.text(material_box)));
+    return DENSITY_TABLE[selection];
+}
+
+}  // namespace machcalc

@@ -1,0 +1,33 @@
+#include "shell/handlers.h"
+
+#include <utility>
+
+#include "material/cylinder.h"
+#include "shell/material_layout.h"
+
+namespace machcalc {
+namespace {
+
+using enum Control;
+
+constexpr std::pair<Control, ClickHandler> kClickHandlers[] = {
+    {圆柱形单选框, on_cylinder_shape_clicked},
+    {长方形单选框, on_block_shape_clicked},
+    {六角形单选框, on_hexagon_shape_clicked},
+    {圆柱实心单选框, on_solid_clicked},
+    {圆柱空心单选框, on_hollow_clicked},
+    {圆弧类型单选框无, on_arc_none_clicked},
+    {圆弧类型单选框2R, on_arc_2r_clicked},
+    {圆弧类型单选框4R, on_arc_4r_clicked},
+    {圆柱体计算按钮, compute_cylinder_weight},
+};
+
+}  // namespace
+
+ClickHandler click_handler(Control control) {
+    for (const auto& [bound, handler] : kClickHandlers)
+        if (bound == control) return handler;
+    return nullptr;
+}
+
+}  // namespace machcalc

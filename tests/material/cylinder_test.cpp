@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "material/density.h"
+#include "shell/window_rules.h"
+#include "support/fake_toolkit.h"
+
+namespace machcalc {
+namespace {
+
+using enum Control;
+using testing::FakeToolkit;
+
+constexpr const char* kInitialLabel = "材料重量：（kg）";
+
+struct CylinderCase {
+    const char* name;
+    const char* diameter;
+    const char* length;
+    const char* bore;
+    bool hollow;
+    int material;             // list position, or -1 to type the density
+    const char* typed_density;
+    const char* label;        // expected label text
+    const char* notice;       // expected notice, or nullptr
+};
+
+class CylinderTest : public ::testing::TestWithParam<CylinderCase> {};
+
+TEST_P(CylinderTest, WritesItsLineOrShowsItsNotice) {
+    const CylinderCase& c = GetParam();
+    FakeToolkit toolkit;
+    on_main_window_created(toolkit);
+    toolkit.type(圆柱直径编辑框, c.diameter);
+    toolkit.type(圆柱长度编辑框, c.length);
+    toolkit.type(圆柱空心直径编辑框, c.bore);
+    if (c.material >= 0)
+        toolkit.pick(圆柱比重组合框, c.material);
+    else
+        toolkit.type(圆柱比重组合框, c.typed_density);
+    if (c.hollow) toolkit.set_checked(圆柱空心单选框);
+
+    toolkit.click(圆柱体计算按钮);
+
+    EXPECT_EQ(toolkit.text(圆柱体重量标签), c.label);
+    if (c.notice) {
+        ASSERT_EQ(toolkit.notices().size(), 1u);
+        EXPECT_EQ(toolkit.notices()[0], c.notice);
+        EXPECT_EQ(toolkit.notice_captions()[0], "信息提示");
+    } else {
+        EXPECT_TRUE(toolkit.notices().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CylinderTest,
+    ::testing::Values(
+        CylinderCase{"SolidCopper", "100", "1000", "", false, 0, "", "材料重量= 69.9 (kg)", nullptr},
+        CylinderCase{"HollowSteel", "100", "1000", "50", true, 1, "", "材料重量= 46.358 (kg)", nullptr},
+        CylinderCase{"TypedDensity", "100", "1000", "", false, -1, "7.85", "材料重量= 61.654 (kg)", nullptr},
+        CylinderCase{"SixDigitsShown", "300", "6000", "", false, 1, "", "材料重量= 3337.78 (kg)", nullptr},
+        CylinderCase{"RoundsToZero", "1", "1", "", false, 2, "", "材料重量= 0 (kg)", nullptr},
+        CylinderCase{"SolidIgnoresBore", "100", "1000", "abc", false, 0, "", "材料重量= 69.9 (kg)", nullptr},
+        CylinderCase{"DiameterBlank", "", "1000", "", false, 0, "", kInitialLabel, "必要参数不能为空"},
+        CylinderCase{"LengthBlank", "100", "", "", false, 0, "", kInitialLabel, "必要参数不能为空"},
+        CylinderCase{"DiameterFirst", "-5", "-3", "", false, 0, "", kInitialLabel, "直径≤ 0或输入含有非数字字符"},
+        CylinderCase{"LengthNotPositive", "5", "-3", "", false, 0, "", kInitialLabel, "长度≤ 0或输入含有非数字字符"},
+        CylinderCase{"DensityEmptied", "100", "1000", "", false, -1, "", kInitialLabel,
+                     "材料比重≤ 0或输入含有非数字字符或参数为空"},
+        CylinderCase{"DensityNotANumber", "100", "1000", "", false, -1, "steel", kInitialLabel,
+                     "材料比重≤ 0或输入含有非数字字符或参数为空"},
+        CylinderCase{"HollowBoreBlank", "100", "1000", "", true, 0, "", kInitialLabel,
+                     "空心直径≤ 0或输入含有非数字字符"},
+        CylinderCase{"HollowBoreEqual", "100", "1000", "100", true, 0, "", kInitialLabel,
+                     "空心直径≤ 直径或输入含有非数字字符"},
+        CylinderCase{"HollowBoreGreater", "100", "1000", "120", true, 0, "", kInitialLabel,
+                     "空心直径≤ 直径或输入含有非数字字符"},
+        CylinderCase{"InfiniteEntry", "1e39", "1000", "", false, 0, "", kInitialLabel, "计算结果超出范围"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CylinderTest, UntouchedMaterialBoxMeansCopper) {
+    FakeToolkit toolkit;
+    on_main_window_created(toolkit);
+    EXPECT_EQ(toolkit.text(圆柱比重组合框), "");
+    EXPECT_EQ(material_density(toolkit, 圆柱比重组合框), DENSITY_TABLE[0]);
+    toolkit.type(圆柱直径编辑框, "100");
+    toolkit.type(圆柱长度编辑框, "1000");
+    toolkit.click(圆柱体计算按钮);
+    EXPECT_EQ(toolkit.text(圆柱体重量标签), "材料重量= 69.9 (kg)");
+}
+
+TEST(CylinderTest, TypedDensityIsReadWithoutSpaceRemoval) {
+    FakeToolkit toolkit;
+    toolkit.type(圆柱比重组合框, "7.8 5");
+    EXPECT_EQ(material_density(toolkit, 圆柱比重组合框), 7.8f);
+}
+
+TEST(CylinderTest, NoVariantCheckedEndsSilently) {
+    FakeToolkit toolkit;  // before the creation handler: no variant checked
+    toolkit.type(圆柱直径编辑框, "100");
+    toolkit.type(圆柱长度编辑框, "1000");
+    toolkit.click(圆柱体计算按钮);
+    EXPECT_TRUE(toolkit.notices().empty());
+    EXPECT_EQ(toolkit.text(圆柱体重量标签), kInitialLabel);
+}
+
+}  // namespace
+}  // namespace machcalc

@@ -1,0 +1,67 @@
+#pragma once
+// An in-memory window: the state of every control of the catalogue, the notices shown
+// and the diagram windows opened, so that handlers run without any window system.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/toolkit.h"
+
+namespace machcalc::testing {
+
+struct Size {
+    int width, height;
+    bool operator==(const Size&) const = default;
+};
+
+class FakeToolkit : public Toolkit {
+public:
+    FakeToolkit();  // as the catalogue creates the window, before the creation handler
+
+    std::string text(Control) const override;
+    int list_selection(Control) const override;
+    bool checked(Control) const override;
+    int current_page() const override;
+    void set_caption(Control, std::string_view) override;
+    void set_checked(Control) override;
+    void set_visible(Control, bool) override;
+    void set_top(Control, int) override;
+    void set_height(Control, int) override;
+    void set_window_size(int width, int height) override;
+    void notice_box(std::string_view text, std::string_view caption) override;
+    void open_modal_window(const DiagramWindowSpec&) override;
+
+    // What a user does.
+    void type(Control box, std::string text);      // replaces the box's text; a material box loses its selection
+    void pick(Control material_box, int position);  // chooses a list item
+    void click(Control);                            // checks a radio button, then runs the control's handler
+    void click_tab(int page);
+
+    // What a test reads back.
+    bool visible(Control) const;
+    int top(Control) const;
+    int height(Control) const;
+    Size window_size() const { return window_; }
+    const std::vector<std::string>& notices() const { return notices_; }
+    const std::vector<std::string>& notice_captions() const { return captions_; }
+    const std::vector<std::string>& opened_windows() const { return opened_; }
+
+private:
+    struct State {
+        std::string text;
+        int selection = -1;
+        bool checked = false;
+        bool visible = true;
+        int top = 0;
+        int height = 0;
+    };
+    State& at(Control c) { return controls_.at(c); }
+    const State& at(Control c) const { return controls_.at(c); }
+
+    std::map<Control, State> controls_;
+    int page_ = 0;
+    Size window_;
+    std::vector<std::string> notices_, captions_, opened_;
+};
+
+}  // namespace machcalc::testing
