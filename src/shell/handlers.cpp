@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "material/block.h"
 #include "material/cylinder.h"
+#include "material/hexagon.h"
 #include "shell/material_layout.h"
 
 namespace machcalc {
@@ -20,6 +22,8 @@ constexpr std::pair<Control, ClickHandler> kClickHandlers[] = {
     {圆弧类型单选框2R, on_arc_2r_clicked},
     {圆弧类型单选框4R, on_arc_4r_clicked},
     {圆柱体计算按钮, compute_cylinder_weight},
+    {长方体计算按钮, compute_block_weight},
+    {六角体计算按钮, compute_hexagon_weight},
 };
 
 }  // namespace
