@@ -5,6 +5,7 @@
 #include "material/block.h"
 #include "material/cylinder.h"
 #include "material/hexagon.h"
+#include "ramp/ramp_angle.h"
 #include "shell/material_layout.h"
 
 namespace machcalc {
@@ -24,6 +25,7 @@ constexpr std::pair<Control, ClickHandler> kClickHandlers[] = {
     {圆柱体计算按钮, compute_cylinder_weight},
     {长方体计算按钮, compute_block_weight},
     {六角体计算按钮, compute_hexagon_weight},
+    {按钮2, compute_ramp_angle},
 };
 
 }  // namespace
