@@ -6,6 +6,7 @@
 #include "material/cylinder.h"
 #include "material/hexagon.h"
 #include "ramp/ramp_angle.h"
+#include "triangle/triangle.h"
 #include "shell/material_layout.h"
 
 namespace machcalc {
@@ -26,6 +27,7 @@ constexpr std::pair<Control, ClickHandler> kClickHandlers[] = {
     {长方体计算按钮, compute_block_weight},
     {六角体计算按钮, compute_hexagon_weight},
     {按钮2, compute_ramp_angle},
+    {三角函数计算按钮, compute_triangle},
 };
 
 }  // namespace
