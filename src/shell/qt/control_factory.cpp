@@ -1,0 +1,60 @@
+#include "shell/qt/control_factory.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/qt/decimal_entry_box.h"
+#include "shell/qt/fonts.h"
+#include "shell/qt/material_box.h"
+#include "shell/qt/picture_box.h"
+
+namespace machcalc {
+namespace {
+
+QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QWidget* about_box(const ControlSpec& spec, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setPlainText(qt_text(spec.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
+    return box;
+}
+
+QWidget* make_widget(const ControlSpec& spec, QWidget* parent) {
+    const QString text = qt_text(spec.text);
+    switch (spec.kind) {
+        case ControlKind::Label:
+        case ControlKind::TransparentLabel: return new QLabel(text, parent);
+        case ControlKind::EditBox: return new QLineEdit(parent);
+        case ControlKind::DecimalBox: return new DecimalEntryBox(parent);
+        case ControlKind::MultiLineEdit: return about_box(spec, parent);
+        case ControlKind::MaterialBox: return new MaterialBox(parent);
+        case ControlKind::Button: return new QPushButton(text, parent);
+        case ControlKind::RadioButton: return new QRadioButton(text, parent);
+        case ControlKind::GroupBox: return new QGroupBox(text, parent);
+        case ControlKind::PictureBox: return new PictureBox(Picture::Triangle, parent);
+        case ControlKind::TabControl: break;
+    }
+    return new QWidget(parent);
+}
+
+}  // namespace
+
+QWidget* create_control(const ControlSpec& spec, QWidget* parent) {
+    QWidget* widget = make_widget(spec, parent);
+    widget->setObjectName(qt_text(spec.name));
+    widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    widget->setFont(font_for(spec.font));
+    return widget;
+}
+
+}  // namespace machcalc

@@ -1,0 +1,26 @@
+#pragma once
+#include <QLineEdit>
+
+namespace machcalc {
+
+// An edit box for lengths: typing accepts only digits, "-" and "."; pasting is not
+// filtered; on losing the focus the text is rewritten as the number it starts with.
+class DecimalEntryBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void normalise();
+};
+
+// The text a decimal entry box shows for what it holds: the number's own text, empty
+// for zero, or the unchanged text when its single is not finite (so that it still
+// reads as the value the user typed).
+QString normalised_decimal_text(const QString& text);
+
+}  // namespace machcalc

@@ -1,0 +1,86 @@
+#include "shell/qt/main_window.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QIcon>
+#include <QRadioButton>
+#include <QShortcut>
+#include <map>
+#include <utility>
+
+#include "shell/handlers.h"
+#include "shell/qt/control_factory.h"
+#include "shell/qt/fonts.h"
+#include "shell/qt/outer_size.h"
+#include "shell/qt/qt_toolkit.h"
+#include "shell/qt/tab_control.h"
+#include "shell/window_rules.h"
+
+namespace machcalc {
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      outer_size_(new FixedOuterSize(this)) {
+    setWindowTitle(QString::fromUtf8(kMainWindow.title.data(), static_cast<qsizetype>(kMainWindow.title.size())));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/machcalc.ico")));
+    setFont(font_for(FontRole::Song16));
+    create_controls();
+    group_radio_buttons();
+    toolkit_ = std::make_unique<QtToolkit>(*this);
+    bind_handlers();
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    const QSize designed(kMainWindow.designed_width, kMainWindow.designed_height);
+    // The frame is known before the first show only where the platform reports one.
+    winId();
+    set_outer_size(designed);
+    centre_on_screen(this, designed);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::set_outer_size(QSize outer) { outer_size_->set(outer); }
+
+void MainWindow::create_controls() {
+    controls_.assign(catalogue().size(), nullptr);
+    for (const ControlSpec& spec : catalogue()) {
+        QWidget* widget = nullptr;
+        if (spec.kind == ControlKind::TabControl) {
+            tabs_ = new TabControl(this);
+            widget = tabs_;
+            widget->setObjectName(QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
+            widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+        } else {
+            QWidget* parent = spec.parent == Control::选择夹 ? tabs_->page(spec.page) : control(spec.parent);
+            widget = create_control(spec, parent);
+        }
+        controls_[static_cast<std::size_t>(spec.id)] = widget;
+    }
+}
+
+// One exclusive group per parent: the toolkit's own exclusivity would also reach the
+// radio buttons of the group boxes below the page.
+void MainWindow::group_radio_buttons() {
+    std::map<std::pair<int, Control>, QButtonGroup*> groups;
+    for (const ControlSpec& spec : catalogue()) {
+        if (spec.kind != ControlKind::RadioButton) continue;
+        QButtonGroup*& group = groups[{spec.page, spec.parent}];
+        if (!group) group = new QButtonGroup(this);
+        group->addButton(static_cast<QRadioButton*>(control(spec.id)));
+    }
+}
+
+void MainWindow::bind_handlers() {
+    for (const ControlSpec& spec : catalogue()) {
+        const ClickHandler handler = click_handler(spec.id);
+        if (!handler) continue;
+        auto* button = static_cast<QAbstractButton*>(control(spec.id));
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { handler(*toolkit_); });
+    }
+    tabs_->on_tab_clicked([this] { apply_page_size(*toolkit_); });
+}
+
+}  // namespace machcalc

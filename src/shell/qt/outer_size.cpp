@@ -1,0 +1,38 @@
+#include "shell/qt/outer_size.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace machcalc {
+
+FixedOuterSize::FixedOuterSize(QWidget* window) : QObject(window), window_(window) {
+    window_->installEventFilter(this);
+}
+
+void FixedOuterSize::set(QSize outer) {
+    outer_ = outer;
+    apply();
+}
+
+bool FixedOuterSize::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) apply();
+    return QObject::eventFilter(watched, event);
+}
+
+void FixedOuterSize::apply() {
+    const QWindow* handle = window_->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const QSize client(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
+    if (window_->size() != client || window_->minimumSize() != client) window_->setFixedSize(client);
+}
+
+void centre_on_screen(QWidget* window, QSize outer) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+}  // namespace machcalc
