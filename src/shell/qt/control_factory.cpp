@@ -29,6 +29,16 @@ QWidget* about_box(const ControlSpec& spec, QWidget* parent) {
     return box;
 }
 
+// A caption too wide for its button is stacked one character a line, as the tall,
+// narrow compute button of the ramp-angle page is meant to show it.
+QWidget* button(const ControlSpec& spec, QWidget* parent) {
+    auto* push_button = new QPushButton(parent);
+    const QString text = qt_text(spec.text);
+    const bool fits = QFontMetrics(font_for(spec.font)).horizontalAdvance(text) <= spec.width - 8;
+    push_button->setText(fits ? text : QStringList(text.split(QString(), Qt::SkipEmptyParts)).join(u'\n'));
+    return push_button;
+}
+
 QWidget* make_widget(const ControlSpec& spec, QWidget* parent) {
     const QString text = qt_text(spec.text);
     switch (spec.kind) {
@@ -38,7 +48,7 @@ QWidget* make_widget(const ControlSpec& spec, QWidget* parent) {
         case ControlKind::DecimalBox: return new DecimalEntryBox(parent);
         case ControlKind::MultiLineEdit: return about_box(spec, parent);
         case ControlKind::MaterialBox: return new MaterialBox(parent);
-        case ControlKind::Button: return new QPushButton(text, parent);
+        case ControlKind::Button: return button(spec, parent);
         case ControlKind::RadioButton: return new QRadioButton(text, parent);
         case ControlKind::GroupBox: return new QGroupBox(text, parent);
         case ControlKind::PictureBox: return new PictureBox(Picture::Triangle, parent);

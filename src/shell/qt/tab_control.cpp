@@ -7,8 +7,27 @@
 #include "shell/catalogue.h"
 
 namespace machcalc {
+namespace {
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+// Tabs as wide as their captions: the narrowest page size leaves the window only 340
+// pixels, and every tab must still be reachable. The strip stays within the 24 pixels
+// above the pages' first controls.
+class CompactTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        return {fontMetrics().horizontalAdvance(tabText(index)) + 22, kStripHeight};
+    }
+
+private:
+    static constexpr int kStripHeight = 23;
+};
+
+}  // namespace
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new CompactTabBar(this)) {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         pages_[i] = new QWidget(this);
         pages_[i]->setObjectName(QStringLiteral("page%1").arg(i));
