@@ -79,7 +79,7 @@ private slots:
         QFETCH(QList<int>, radios);
         QFETCH(QSize, size);
         StartedWindow w;
-        ModalWatcher watcher(&w.window);
+        ModalWatcher watcher;
         for (int id : radios) w.click(static_cast<Control>(id));
         w.click_tab(3);
         w.click_tab(page);
@@ -124,6 +124,12 @@ private slots:
         w.type(长方形长度编辑框, typed);
         w.get(长方形宽度编辑框)->setFocus(Qt::TabFocusReason);
         QCOMPARE(w.text(长方形长度编辑框), after);
+    }
+
+    void decimalEntryBoxFiltersInputMethodText() {
+        StartedWindow w;
+        w.type_through_input_method(长方形长度编辑框, QStringLiteral("1２a3"));
+        QCOMPARE(w.text(长方形长度编辑框), QStringLiteral("13"));
     }
 
     void decimalEntryBoxKeepsPastedTextUntilFocusLoss() {
@@ -178,7 +184,7 @@ private slots:
         w.click(圆柱空心单选框);
         w.type(圆柱空心直径编辑框, QStringLiteral("50"));
         w.pick(圆柱比重组合框, 1);
-        ModalWatcher watcher(&w.window);
+        ModalWatcher watcher;
         w.click(圆柱体计算按钮);
         QVERIFY(watcher.seen().empty());
         QCOMPARE(w.text(圆柱体重量标签), QStringLiteral("材料重量= 46.358 (kg)"));
@@ -194,12 +200,41 @@ private slots:
         QCOMPARE(w.text(长方体重量标签), QStringLiteral("材料重量= 0.135 (kg)"));
     }
 
+    void rampAngleComputesEndToEnd() {
+        StartedWindow w;
+        w.click_tab(1);
+        w.type_through_input_method(直径编辑框, QStringLiteral("２ ０"));
+        w.type(刀具直径编辑框, QStringLiteral("10"));
+        w.type(下刀深度编辑框, QStringLiteral("1"));
+        w.click(按钮2);
+        QCOMPARE(w.text(倾斜角度标签), QStringLiteral("倾斜角度 = 1.8232 °"));
+    }
+
+    void triangleSolvesEndToEnd() {
+        StartedWindow w;
+        w.click_tab(2);
+        w.type(直角边长a编辑框, QStringLiteral("3"));
+        w.type(直角边长b编辑框, QStringLiteral("4"));
+        {
+            ModalWatcher watcher;
+            w.click(三角函数计算按钮);
+            QCOMPARE(watcher.seen().size(), std::size_t{1});
+            QCOMPARE(watcher.seen().front().text, QStringLiteral("请选择你要求的数"));
+        }
+        w.click(直角边长c单选框);
+        w.click(三角函数计算按钮);
+        QCOMPARE(w.text(三角函数计算标签), QStringLiteral("直角边长c= 5 (mm)"));
+        w.click(角度a单选框);
+        w.click(三角函数计算按钮);
+        QCOMPARE(w.text(三角函数计算标签), QStringLiteral("角度α= 36.87 °"));
+    }
+
     void zeroTypedThenComputeGivesTheBlankNotice() {
         StartedWindow w;
         w.click(圆柱形单选框);
         w.type(圆柱直径编辑框, QStringLiteral("0"));
         w.type(圆柱长度编辑框, QStringLiteral("1000"));
-        ModalWatcher watcher(&w.window);
+        ModalWatcher watcher;
         w.click(圆柱体计算按钮);
         QTRY_COMPARE(watcher.seen().size(), std::size_t{1});
         const auto& notice = watcher.seen().front();
@@ -209,6 +244,35 @@ private slots:
         QCOMPARE(notice.buttons, 1);
         QCOMPARE(w.text(圆柱体重量标签), QStringLiteral("材料重量：（kg）"));
         QCOMPARE(w.text(圆柱直径编辑框), QString());
+    }
+
+    void arcTypeButtonsOpenTheirDiagramWindows() {
+        StartedWindow w;
+        ModalWatcher watcher([&](QWidget*) {
+            w.click_on_screen(六角形单选框);  // the main window takes no input meanwhile
+        });
+        w.click(圆弧类型单选框2R);
+        w.click(圆弧类型单选框2R);
+        w.click(圆弧类型单选框无);
+        w.click(圆弧类型单选框4R);
+        QCOMPARE(watcher.seen().size(), std::size_t{3});
+        const QString titles[] = {QStringLiteral("圆弧类型2R示意图"), QStringLiteral("圆弧类型2R示意图"),
+                                  QStringLiteral("圆弧类型4R示意图")};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& seen = watcher.seen()[i];
+            QCOMPARE(seen.title, titles[i]);
+            QCOMPARE(seen.outer_size, QSize(445, 183));
+            QCOMPARE(seen.picture, QRect(0, 0, 440, 144));
+            QVERIFY(seen.application_modal);
+        }
+        QVERIFY(!w.get<QRadioButton>(六角形单选框)->isChecked());
+        QVERIFY(w.get<QRadioButton>(圆弧类型单选框4R)->isChecked());
+        QCOMPARE(w.outer_size(), QSize(370, 380));
+        QVERIFY(w.get(长方形圆弧编辑框)->isVisible());
+        w.click_on_screen(六角形单选框);  // and takes it again once they are closed
+        QVERIFY(w.get<QRadioButton>(六角形单选框)->isChecked());
+        w.click_tab(0);
+        QCOMPARE(w.outer_size(), QSize(370, 308));
     }
 
     void aboutPageHoldsItsEditableText() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -17,15 +18,15 @@ struct SeenModal {
     QString text;                 // a notice's message
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;              // a notice's buttons
-    bool main_window_enabled = true;
     QSize outer_size;             // frame included
+    QRect picture;                // a diagram window's picture box 图片框1
+    bool application_modal = false;
 };
 
 class ModalWatcher {
 public:
     // `while_open` runs once for each modal window while it is still open.
-    explicit ModalWatcher(QWidget* main_window, std::function<void(QWidget*)> while_open = {})
-        : main_window_(main_window), while_open_(std::move(while_open)) {
+    explicit ModalWatcher(std::function<void(QWidget*)> while_open = {}) : while_open_(std::move(while_open)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start(20);
     }
@@ -35,14 +36,14 @@ public:
 private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_) return;
-        last_ = modal;
+        // A new window may reuse the address of the one just closed: mark what was handled.
+        if (!modal || modal->property("machcalc_seen").toBool()) return;
+        modal->setProperty("machcalc_seen", true);
         SeenModal record;
         record.title = modal->windowTitle();
         record.outer_size = modal->frameGeometry().size();
-        record.main_window_enabled = main_window_ && main_window_->isEnabled() &&
-                                     !QApplication::activeModalWidget()->isAncestorOf(main_window_) &&
-                                     QApplication::activeModalWidget() == main_window_;
+        record.application_modal = modal->windowModality() == Qt::ApplicationModal;
+        if (auto* picture = modal->findChild<QWidget*>(QStringLiteral("图片框1"))) record.picture = picture->geometry();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             record.text = box->text();
             record.icon = box->icon();
@@ -50,13 +51,12 @@ private:
         }
         if (while_open_) while_open_(modal);
         seen_.push_back(record);
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        // Esc, as a user closes a notice box or a diagram window.
+        QTest::keyClick(modal, Qt::Key_Escape);
     }
 
-    QWidget* main_window_;
     std::function<void(QWidget*)> while_open_;
     QTimer timer_;
-    QWidget* last_ = nullptr;
     std::vector<SeenModal> seen_;
 };
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QInputMethodEvent>
 #include <QTabBar>
 #include <QTest>
 
@@ -35,6 +36,13 @@ public:
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
     }
 
+    // A click delivered through the window system, where modal windows block it.
+    void click_on_screen(Control id) const {
+        QWidget* widget = window.control(id);
+        const QPoint at = widget->mapTo(&window, QPoint(8, widget->height() / 2));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    }
+
     void click_tab(int page) const {
         QTabBar* bar = window.tabs().tab_bar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
@@ -48,6 +56,15 @@ public:
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(widget, Qt::Key_Delete);
         QTest::keyClicks(widget, text);
+    }
+
+    // Commits text as an input method does, the way full-width characters are typed.
+    void type_through_input_method(Control id, const QString& text) const {
+        QWidget* widget = window.control(id);
+        widget->setFocus(Qt::MouseFocusReason);
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(widget, &event);
     }
 
     // Opens the material box's list and clicks the item.
