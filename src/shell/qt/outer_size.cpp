@@ -17,12 +17,20 @@ void FixedOuterSize::set(QSize outer) {
 }
 
 bool FixedOuterSize::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) apply();
+    const bool may_change_frame = event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                                  event->type() == QEvent::Expose || event->type() == QEvent::WindowActivate;
+    if (may_change_frame && (watched == window_ || watched == window_->windowHandle())) apply();
     return QObject::eventFilter(watched, event);
 }
 
 void FixedOuterSize::apply() {
-    const QWindow* handle = window_->windowHandle();
+    QWindow* handle = window_->windowHandle();
+    // A window manager frames the window after it is shown, without moving it: the
+    // native window's expose events tell when the frame may have arrived.
+    if (handle && !watching_handle_) {
+        handle->installEventFilter(this);
+        watching_handle_ = true;
+    }
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
     const QSize client(outer_.width() - frame.left() - frame.right(), outer_.height() - frame.top() - frame.bottom());
     if (window_->size() != client || window_->minimumSize() != client) window_->setFixedSize(client);

@@ -24,6 +24,7 @@ private:
 
     QWidget* window_;
     QSize outer_;
+    bool watching_handle_ = false;
 };
 
 // Moves the window so that a window of the given outer size is centred on its screen.
