@@ -4,12 +4,14 @@
 
 #include "material/block.h"
 #include "shell/window_rules.h"
+#include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
 
 using enum Control;
+using testing::expect_click_outcome;
 using testing::FakeToolkit;
 
 constexpr const char* kInitialLabel = "材料重量：（kg）";
@@ -59,14 +61,7 @@ TEST_P(BlockTest, WritesItsLineOrShowsItsNotice) {
 
     compute_block_weight(toolkit);
 
-    EXPECT_EQ(toolkit.text(长方体重量标签), c.label);
-    if (c.notice) {
-        ASSERT_EQ(toolkit.notices().size(), 1u);
-        EXPECT_EQ(toolkit.notices()[0], c.notice);
-        EXPECT_EQ(toolkit.notice_captions()[0], "信息提示");
-    } else {
-        EXPECT_TRUE(toolkit.notices().empty());
-    }
+    expect_click_outcome(toolkit, 长方体重量标签, c.label, c.notice);
 }
 
 std::string case_name(const ::testing::TestParamInfo<BlockCase>& info) { return info.param.name; }

@@ -4,12 +4,14 @@
 
 #include "material/density.h"
 #include "shell/window_rules.h"
+#include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
 
 using enum Control;
+using testing::expect_click_outcome;
 using testing::FakeToolkit;
 
 constexpr const char* kInitialLabel = "材料重量：（kg）";
@@ -43,14 +45,7 @@ TEST_P(CylinderTest, WritesItsLineOrShowsItsNotice) {
 
     toolkit.click(圆柱体计算按钮);
 
-    EXPECT_EQ(toolkit.text(圆柱体重量标签), c.label);
-    if (c.notice) {
-        ASSERT_EQ(toolkit.notices().size(), 1u);
-        EXPECT_EQ(toolkit.notices()[0], c.notice);
-        EXPECT_EQ(toolkit.notice_captions()[0], "信息提示");
-    } else {
-        EXPECT_TRUE(toolkit.notices().empty());
-    }
+    expect_click_outcome(toolkit, 圆柱体重量标签, c.label, c.notice);
 }
 
 INSTANTIATE_TEST_SUITE_P(

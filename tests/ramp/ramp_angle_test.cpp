@@ -3,12 +3,14 @@
 #include <string>
 
 #include "ramp/ramp_angle.h"
+#include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
 
 using enum Control;
+using testing::expect_click_outcome;
 using testing::FakeToolkit;
 
 constexpr const char* kInitialLabel = "倾斜角度 = ？";
@@ -37,14 +39,7 @@ TEST_P(RampAngleTest, WritesItsLineOrShowsItsNotice) {
 
     compute_ramp_angle(toolkit);
 
-    EXPECT_EQ(toolkit.text(倾斜角度标签), c.label);
-    if (c.notice) {
-        ASSERT_EQ(toolkit.notices().size(), 1u);
-        EXPECT_EQ(toolkit.notices()[0], c.notice);
-        EXPECT_EQ(toolkit.notice_captions()[0], "信息提示");
-    } else {
-        EXPECT_TRUE(toolkit.notices().empty());
-    }
+    expect_click_outcome(toolkit, 倾斜角度标签, c.label, c.notice);
 }
 
 constexpr const char* kBlank = "必要参数不能为空";

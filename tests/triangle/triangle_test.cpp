@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
 #include "triangle/triangle.h"
 
@@ -13,6 +14,7 @@ namespace machcalc {
 namespace {
 
 using enum Control;
+using testing::expect_click_outcome;
 using testing::FakeToolkit;
 
 constexpr const char* kInitialLabel = "计算结果：";
@@ -40,14 +42,7 @@ TEST_P(TriangleClickTest, ShowsItsNoticeOrWritesItsLine) {
 
     compute_triangle(toolkit);
 
-    EXPECT_EQ(toolkit.text(三角函数计算标签), c.label);
-    if (c.notice) {
-        ASSERT_EQ(toolkit.notices().size(), 1u);
-        EXPECT_EQ(toolkit.notices()[0], c.notice);
-        EXPECT_EQ(toolkit.notice_captions()[0], "信息提示");
-    } else {
-        EXPECT_TRUE(toolkit.notices().empty());
-    }
+    expect_click_outcome(toolkit, 三角函数计算标签, c.label, c.notice);
 }
 
 ClickCase notice(const char* name, BoxTexts boxes, std::optional<Control> target, const char* text) {
