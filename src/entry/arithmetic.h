@@ -11,6 +11,10 @@ using extended = long double;
 static_assert(std::numeric_limits<extended>::digits == 64,
               "the formulas need long double to be the 80-bit extended format (x86 Linux)");
 
+// π to ten decimals, not the full-precision value: the ramp angle and the triangle
+// solver use it, for every conversion between degrees and radians too.
+inline constexpr double kTenDecimalPi = 3.1415926535;
+
 inline double rounded(extended x) { return static_cast<double>(x); }
 
 inline double sum(extended a, extended b) { return rounded(a + b); }

@@ -1,6 +1,7 @@
 #include "material/block.h"
 
 #include "entry/arithmetic.h"
+#include "entry/entry_box.h"
 #include "entry/number_reading.h"
 #include "entry/rounding.h"
 #include "material/density.h"
@@ -52,10 +53,10 @@ void compute_block_weight(Toolkit& toolkit) {
         show_notice(toolkit, weight::kBlankNotice);
         return;
     }
-    const float width = weight::read_entry(toolkit, 长方形宽度编辑框);
-    const float length = weight::read_entry(toolkit, 长方形长度编辑框);
-    const float thickness = weight::read_entry(toolkit, 长方形料厚编辑框);
-    const float radius = weight::read_entry(toolkit, 长方形圆弧编辑框);
+    const float width = read_entry(toolkit, 长方形宽度编辑框);
+    const float length = read_entry(toolkit, 长方形长度编辑框);
+    const float thickness = read_entry(toolkit, 长方形料厚编辑框);
+    const float radius = read_entry(toolkit, 长方形圆弧编辑框);
     const float density = material_density(toolkit, 长方形比重组合框);
 
     if (!is_positive(width)) return show_notice(toolkit, "长方形宽度≤ 0或输入含有非数字字符");

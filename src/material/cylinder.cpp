@@ -1,6 +1,7 @@
 #include "material/cylinder.h"
 
 #include "entry/arithmetic.h"
+#include "entry/entry_box.h"
 #include "entry/number_reading.h"
 #include "entry/rounding.h"
 #include "material/density.h"
@@ -26,9 +27,9 @@ void compute_cylinder_weight(Toolkit& toolkit) {
         show_notice(toolkit, weight::kBlankNotice);
         return;
     }
-    const float diameter = weight::read_entry(toolkit, 圆柱直径编辑框);
-    const float length = weight::read_entry(toolkit, 圆柱长度编辑框);
-    const float bore = weight::read_entry(toolkit, 圆柱空心直径编辑框);
+    const float diameter = read_entry(toolkit, 圆柱直径编辑框);
+    const float length = read_entry(toolkit, 圆柱长度编辑框);
+    const float bore = read_entry(toolkit, 圆柱空心直径编辑框);
     const float density = material_density(toolkit, 圆柱比重组合框);
 
     if (!is_positive(diameter)) return show_notice(toolkit, "直径≤ 0或输入含有非数字字符");

@@ -1,6 +1,7 @@
 #include "material/hexagon.h"
 
 #include "entry/arithmetic.h"
+#include "entry/entry_box.h"
 #include "entry/number_reading.h"
 #include "entry/rounding.h"
 #include "material/density.h"
@@ -22,8 +23,8 @@ void compute_hexagon_weight(Toolkit& toolkit) {
         show_notice(toolkit, weight::kBlankNotice);
         return;
     }
-    const float across_flats = weight::read_entry(toolkit, 六角对边编辑框);
-    const float length = weight::read_entry(toolkit, 六角长度编辑框);
+    const float across_flats = read_entry(toolkit, 六角对边编辑框);
+    const float length = read_entry(toolkit, 六角长度编辑框);
     const float density = material_density(toolkit, 六角比重组合框);
 
     if (!is_positive(across_flats)) return show_notice(toolkit, "对边≤ 0或输入含有非数字字符");

@@ -1,12 +1,9 @@
 #include "material/weight.h"
 
 #include "entry/arithmetic.h"
-#include "entry/number_reading.h"
 #include "entry/rounding.h"
 
 namespace machcalc::weight {
-
-float read_entry(const Toolkit& toolkit, Control box) { return to_single(read_number(toolkit.text(box))); }
 
 float kilograms(double product) { return to_single(arith::quotient(product, 1000000.0)); }
 

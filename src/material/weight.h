@@ -1,6 +1,6 @@
 #pragma once
-// What the three weight calculations share: their texts, reading an entry box, and
-// the last steps of every weight formula.
+// What the three weight calculations share: their texts and the last steps of every
+// weight formula.
 #include <string_view>
 
 #include "entry/result.h"
@@ -14,9 +14,6 @@ inline constexpr std::string_view kDensityNotice = "材料比重≤ 0或输入�
 
 // π as the weight formulas use it.
 inline constexpr double kPi = 3.1415926;
-
-// The entry box read with space removal and narrowed at once.
-float read_entry(const Toolkit& toolkit, Control box);
 
 // Grams of a volume in mm³ times g/cm³, as kilograms: to_single(product / 1000000).
 float kilograms(double product);

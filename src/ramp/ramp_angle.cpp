@@ -3,19 +3,12 @@
 #include <initializer_list>
 
 #include "entry/arithmetic.h"
+#include "entry/entry_box.h"
 #include "entry/number_reading.h"
 #include "entry/result.h"
 #include "entry/rounding.h"
 
 namespace machcalc {
-namespace {
-
-// π as every conversion between degrees and radians uses it.
-constexpr double kPi = 3.1415926535;
-
-float read_entry(const Toolkit& toolkit, Control box) { return to_single(read_number(toolkit.text(box))); }
-
-}  // namespace
 
 void compute_ramp_angle(Toolkit& toolkit) {
     using enum Control;
@@ -34,11 +27,11 @@ void compute_ramp_angle(Toolkit& toolkit) {
 
     // The tool centre runs on a circle of diameter hole − tool and descends the depth per turn.
     const float centre_diameter = to_single(arith::difference(hole, tool));
-    const float circumference = to_single(arith::product(centre_diameter, kPi));
+    const float circumference = to_single(arith::product(centre_diameter, arith::kTenDecimalPi));
     // Stays a double; a zero circumference makes it +∞ and the angle 90°.
     const double slope = arith::quotient(depth, circumference);
     const float radians = to_single(arith::atan(slope));
-    const float degrees = to_single(arith::product(arith::quotient(radians, kPi), 180.0));
+    const float degrees = to_single(arith::product(arith::quotient(radians, arith::kTenDecimalPi), 180.0));
 
     write_result(toolkit, {倾斜角度标签, "倾斜角度 = ", " °", 4}, degrees);
 }

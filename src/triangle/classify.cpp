@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/entry_box.h"
 #include "entry/number_reading.h"
 #include "entry/result.h"
 #include "entry/rounding.h"
@@ -99,7 +100,7 @@ Entries read_entries(const Toolkit& toolkit) {
     Entries entries;
     for (const auto& [quantity, box, target] : kQuantityControls) {
         const std::string text = toolkit.text(box);
-        entries.values[quantity] = to_single(read_number(text));
+        entries.values[quantity] = read_entry(toolkit, box);
         if (!is_blank(text)) entries.filled.push_back(quantity);
     }
     return entries;

@@ -12,14 +12,11 @@ namespace {
 
 using enum TriangleQuantity;
 
-// π of every conversion between degrees and radians on this page.
-constexpr double kPi = 3.1415926535;
-
 // (x × π) ÷ 180: multiplied first.
-double radians(float degrees) { return arith::quotient(arith::product(degrees, kPi), 180.0); }
+double radians(float degrees) { return arith::quotient(arith::product(degrees, arith::kTenDecimalPi), 180.0); }
 
 // (r ÷ π) × 180: divided first.
-float degrees(float radians) { return to_single(arith::product(arith::quotient(radians, kPi), 180.0)); }
+float degrees(float radians) { return to_single(arith::product(arith::quotient(radians, arith::kTenDecimalPi), 180.0)); }
 
 float complement(float angle) { return to_single(arith::difference(90.0, angle)); }
 
@@ -83,7 +80,7 @@ void from_sides_b_c(TriangleValues& v) {
 // The one conversion that divides by 180 before multiplying by π, and the tangent
 // enters the product unnarrowed.
 void from_side_b_alpha(TriangleValues& v) {
-    const double alpha_radians = arith::product(arith::quotient(v[Alpha], 180.0), kPi);
+    const double alpha_radians = arith::product(arith::quotient(v[Alpha], 180.0), arith::kTenDecimalPi);
     v[SideA] = to_single(arith::product(arith::tan(alpha_radians), v[SideB]));
     v[SideC] = hypotenuse(v[SideA], v[SideB]);
     v[Beta] = complement(v[Alpha]);
