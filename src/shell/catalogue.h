@@ -42,6 +42,9 @@ struct ControlSpec {
 std::span<const ControlSpec> catalogue();
 const ControlSpec& spec_of(Control id);
 
+// Whether the control is a label that shows a calculation's result.
+bool shows_result(Control id);
+
 struct MainWindowSpec {
     std::string_view title = "计算器";
     int designed_width = 623;

@@ -1,9 +1,7 @@
 #pragma once
 // The five quantities of a right triangle, their values and the controls that hold them.
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <ranges>
 
 #include "shell/catalogue.h"
 
@@ -40,9 +38,14 @@ inline constexpr QuantityControls kQuantityControls[] = {
     {TriangleQuantity::Alpha, Control::角度a编辑框, Control::角度a单选框},
     {TriangleQuantity::Beta, Control::角度b编辑框, Control::角度b单选框},
 };
-// controls_of indexes the table by quantity.
-static_assert(std::ranges::equal(kQuantityControls, std::views::iota(std::size_t{0}, kTriangleQuantityCount), {},
-                                 [](const QuantityControls& row) { return index_of(row.quantity); }));
+// controls_of indexes the table by quantity. A plain loop: clang 14 does not take
+// libstdc++ 12's iota_view for a range.
+static_assert(std::size(kQuantityControls) == kTriangleQuantityCount);
+static_assert([] {
+    for (std::size_t i = 0; i < kTriangleQuantityCount; ++i)
+        if (index_of(kQuantityControls[i].quantity) != i) return false;
+    return true;
+}());
 
 constexpr const QuantityControls& controls_of(TriangleQuantity quantity) {
     return kQuantityControls[index_of(quantity)];

@@ -283,6 +283,11 @@ private slots:
         QCOMPARE(about->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
+    void windowGetsItsIconOnceShown() {
+        StartedWindow w;
+        QTRY_COMPARE(w.window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
+
     void escapeClosesTheWindow() {
         StartedWindow w;
         w.window.activateWindow();

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shell/accessible_names.h"
 #include "shell/qt/decimal_entry_box.h"
 #include "shell/qt/fonts.h"
 #include "shell/qt/material_box.h"
 #include "shell/qt/picture_box.h"
+#include "shell/qt/result_label.h"
 
 namespace machcalc {
 namespace {
@@ -43,7 +45,9 @@ QWidget* make_widget(const ControlSpec& spec, QWidget* parent) {
     const QString text = qt_text(spec.text);
     switch (spec.kind) {
         case ControlKind::Label:
-        case ControlKind::TransparentLabel: return new QLabel(text, parent);
+        case ControlKind::TransparentLabel:
+            if (shows_result(spec.id)) return new ResultLabel(text, parent);
+            return new QLabel(text, parent);
         case ControlKind::EditBox: return new QLineEdit(parent);
         case ControlKind::DecimalBox: return new DecimalEntryBox(parent);
         case ControlKind::MultiLineEdit: return about_box(spec, parent);
@@ -64,6 +68,7 @@ QWidget* create_control(const ControlSpec& spec, QWidget* parent) {
     widget->setObjectName(qt_text(spec.name));
     widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
     widget->setFont(font_for(spec.font));
+    widget->setAccessibleName(qt_text(accessible_name(spec.id)));
     return widget;
 }
 

@@ -25,6 +25,11 @@ QFont make_font(const QStringList& families, int pixel_size, bool bold) {
     font.setFamilies(families);
     font.setPixelSize(pixel_size);
     font.setBold(bold);
+    // Unhinted: the light hinting the desktop would choose runs FreeType's autohinter,
+    // which on the first use of a CJK face maps its whole character table and loads its
+    // reference glyphs, some 5 MB of font file and milliseconds per face at start-up,
+    // for an adjustment these sizes do not show.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -31,6 +31,8 @@ int main(int, char* argv[]) {
     // The program reads no command line, not even the toolkit's own options.
     int no_arguments = 1;
     QApplication app(no_arguments, argv);
+    // Lets the desktop match the window with its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MACHCALC_APP_ID));
     machcalc::MainWindow window;
     machcalc::on_main_window_created(window.toolkit());
     window.show();

@@ -2,18 +2,20 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QIcon>
+#include <QLabel>
 #include <QRadioButton>
 #include <QShortcut>
 #include <map>
 #include <utility>
 
+#include "shell/accessible_names.h"
 #include "shell/handlers.h"
 #include "shell/qt/control_factory.h"
 #include "shell/qt/fonts.h"
 #include "shell/qt/outer_size.h"
 #include "shell/qt/qt_toolkit.h"
 #include "shell/qt/tab_control.h"
+#include "shell/qt/window_icon.h"
 #include "shell/window_rules.h"
 
 namespace machcalc {
@@ -23,9 +25,10 @@ MainWindow::MainWindow()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       outer_size_(new FixedOuterSize(this)) {
     setWindowTitle(QString::fromUtf8(kMainWindow.title.data(), static_cast<qsizetype>(kMainWindow.title.size())));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/machcalc.ico")));
+    set_icon_after_first_frame(this, QStringLiteral(":/assets/machcalc.ico"));
     setFont(font_for(FontRole::Song16));
     create_controls();
+    link_captions();
     group_radio_buttons();
     toolkit_ = std::make_unique<QtToolkit>(*this);
     bind_handlers();
@@ -59,6 +62,13 @@ void MainWindow::create_controls() {
         }
         controls_[static_cast<std::size_t>(spec.id)] = widget;
     }
+}
+
+// A caption is its box's buddy, which tells a screen reader which label names the box.
+void MainWindow::link_captions() {
+    for (const ControlSpec& spec : catalogue())
+        if (const std::optional<Control> caption = caption_of(spec.id))
+            static_cast<QLabel*>(control(*caption))->setBuddy(control(spec.id));
 }
 
 // One exclusive group per parent: the toolkit's own exclusivity would also reach the

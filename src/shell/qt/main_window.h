@@ -26,6 +26,7 @@ public:
 
 private:
     void create_controls();
+    void link_captions();
     void group_radio_buttons();
     void bind_handlers();
 

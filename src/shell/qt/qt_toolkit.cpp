@@ -9,6 +9,7 @@
 #include "shell/qt/diagram_window.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/material_box.h"
+#include "shell/qt/result_label.h"
 #include "shell/qt/tab_control.h"
 
 namespace machcalc {
@@ -40,7 +41,11 @@ bool QtToolkit::checked(Control id) const {
 int QtToolkit::current_page() const { return window_.tabs().current_page(); }
 
 void QtToolkit::set_caption(Control id, std::string_view text) {
-    if (auto* label = qobject_cast<QLabel*>(window_.control(id))) label->setText(qt_text(text));
+    QWidget* widget = window_.control(id);
+    if (auto* result = dynamic_cast<ResultLabel*>(widget))
+        result->show_result(qt_text(text));
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(qt_text(text));
 }
 
 void QtToolkit::set_checked(Control id) {
