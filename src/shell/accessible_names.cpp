@@ -46,10 +46,10 @@ std::optional<Control> caption_of(Control id) {
     const ControlSpec& box = spec_of(id);
     if (!is_box(box.kind)) return std::nullopt;
     const ControlSpec* nearest = nullptr;
-    for (const ControlSpec& spec : catalogue()) {
-        if (!is_label(spec.kind) || spec.page != box.page || spec.parent != box.parent) continue;
-        if (!on_same_row(spec, box) || spec.x >= box.x) continue;
-        if (!nearest || spec.x > nearest->x) nearest = &spec;
+    for (const ControlSpec& row : catalogue()) {
+        if (!is_label(row.kind) || row.page != box.page || row.parent != box.parent) continue;
+        if (!on_same_row(row, box) || row.x >= box.x) continue;
+        if (!nearest || row.x > nearest->x) nearest = &row;
     }
     if (!nearest) return std::nullopt;
     return nearest->id;

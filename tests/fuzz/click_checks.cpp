@@ -29,9 +29,9 @@ struct WindowState {
 WindowState state_of(const testing::FakeToolkit& window) {
     WindowState state{{}, window.window_size(), window.current_page(), window.opened_windows().size()};
     state.controls.reserve(catalogue().size());
-    for (const ControlSpec& spec : catalogue())
-        state.controls.push_back({window.text(spec.id), window.list_selection(spec.id), window.checked(spec.id),
-                                  window.visible(spec.id), window.top(spec.id), window.height(spec.id)});
+    for (const ControlSpec& row : catalogue())
+        state.controls.push_back({window.text(row.id), window.list_selection(row.id), window.checked(row.id),
+                                  window.visible(row.id), window.top(row.id), window.height(row.id)});
     return state;
 }
 

@@ -57,15 +57,15 @@ const testing::ComputeButton& set_up_window(std::string_view input, testing::Fak
                  settings.next(6));
 
     std::size_t line = 1;
-    for (const ControlSpec& spec : catalogue()) {
-        if (!is_entry_box(spec.kind)) continue;
+    for (const ControlSpec& row : catalogue()) {
+        if (!is_entry_box(row.kind)) continue;
         const std::string text(line < lines.size() ? lines[line] : std::string_view{});
         ++line;
-        const int selection = spec.kind == ControlKind::MaterialBox ? settings.next(6) - 1 : -1;
+        const int selection = row.kind == ControlKind::MaterialBox ? settings.next(6) - 1 : -1;
         if (selection >= 0) {
-            window.pick(spec.id, selection);
+            window.pick(row.id, selection);
         } else {
-            window.type(spec.id, text);
+            window.type(row.id, text);
         }
     }
     return compute;

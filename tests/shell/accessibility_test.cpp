@@ -27,8 +27,8 @@ bool is_box(ControlKind kind) {
 
 void add_rows_for(bool (*wanted)(const ControlSpec&)) {
     QTest::addColumn<int>("control");
-    for (const ControlSpec& spec : catalogue())
-        if (wanted(spec)) QTest::newRow(std::string(spec.name).c_str()) << static_cast<int>(spec.id);
+    for (const ControlSpec& catalogue_row : catalogue())
+        if (wanted(catalogue_row)) QTest::newRow(std::string(catalogue_row.name).c_str()) << static_cast<int>(catalogue_row.id);
 }
 
 }  // namespace
@@ -38,9 +38,9 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void controlsTheUserWorksWithHaveSpokenNames_data() {
-        add_rows_for([](const ControlSpec& spec) {
-            return is_box(spec.kind) || shows_result(spec.id) || spec.kind == ControlKind::MultiLineEdit ||
-                   spec.kind == ControlKind::Button || spec.kind == ControlKind::RadioButton;
+        add_rows_for([](const ControlSpec& catalogue_row) {
+            return is_box(catalogue_row.kind) || shows_result(catalogue_row.id) || catalogue_row.kind == ControlKind::MultiLineEdit ||
+                   catalogue_row.kind == ControlKind::Button || catalogue_row.kind == ControlKind::RadioButton;
         });
     }
 
@@ -55,7 +55,7 @@ private slots:
     }
 
     void boxesAreNamedAfterTheirCaption_data() {
-        add_rows_for([](const ControlSpec& spec) { return is_box(spec.kind); });
+        add_rows_for([](const ControlSpec& catalogue_row) { return is_box(catalogue_row.kind); });
     }
 
     void boxesAreNamedAfterTheirCaption() {

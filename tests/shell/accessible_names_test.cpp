@@ -46,9 +46,9 @@ bool is_box(ControlKind kind) {
 }
 
 TEST(AccessibleNames, OnlyBoxesHaveCaptions) {
-    for (const ControlSpec& spec : catalogue()) {
-        if (is_box(spec.kind)) continue;
-        EXPECT_FALSE(caption_of(spec.id).has_value()) << spec.name;
+    for (const ControlSpec& row : catalogue()) {
+        if (is_box(row.kind)) continue;
+        EXPECT_FALSE(caption_of(row.id).has_value()) << row.name;
     }
 }
 
@@ -56,12 +56,12 @@ TEST(AccessibleNames, OnlyBoxesHaveCaptions) {
 // needs a name of its own that tells it from the others.
 TEST(AccessibleNames, ComputeButtonsAndResultsHaveNamesOfTheirOwn) {
     std::set<std::string_view> names;
-    for (const ControlSpec& spec : catalogue()) {
-        if (spec.kind != ControlKind::Button && !shows_result(spec.id)) continue;
-        const std::string_view name = accessible_name(spec.id);
-        EXPECT_FALSE(name.empty()) << spec.name;
-        EXPECT_NE(name, spec.text) << spec.name;
-        EXPECT_TRUE(names.insert(name).second) << spec.name << " shares its name " << name;
+    for (const ControlSpec& row : catalogue()) {
+        if (row.kind != ControlKind::Button && !shows_result(row.id)) continue;
+        const std::string_view name = accessible_name(row.id);
+        EXPECT_FALSE(name.empty()) << row.name;
+        EXPECT_NE(name, row.text) << row.name;
+        EXPECT_TRUE(names.insert(name).second) << row.name << " shares its name " << name;
     }
 }
 

@@ -130,10 +130,10 @@ private:
     // of the triangle's five and the others emptied.
     void fill_in_the_page() {
         std::vector<Control> boxes;
-        for (const ControlSpec& spec : catalogue())
-            if ((spec.kind == ControlKind::EditBox || spec.kind == ControlKind::DecimalBox) &&
-                w_.window.control(spec.id)->isVisible())
-                boxes.push_back(spec.id);
+        for (const ControlSpec& row : catalogue())
+            if ((row.kind == ControlKind::EditBox || row.kind == ControlKind::DecimalBox) &&
+                w_.window.control(row.id)->isVisible())
+                boxes.push_back(row.id);
         if (boxes.empty()) return;
         log(QStringLiteral("fill in the page"));
         std::shuffle(boxes.begin(), boxes.end(), random_);
@@ -205,8 +205,8 @@ private:
 
     std::optional<Control> visible_of(ControlKind kind) {
         std::vector<Control> found;
-        for (const ControlSpec& spec : catalogue())
-            if (spec.kind == kind && w_.window.control(spec.id)->isVisible()) found.push_back(spec.id);
+        for (const ControlSpec& row : catalogue())
+            if (row.kind == kind && w_.window.control(row.id)->isVisible()) found.push_back(row.id);
         if (found.empty()) return std::nullopt;
         return found[below(found.size())];
     }

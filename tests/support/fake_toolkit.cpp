@@ -6,13 +6,13 @@
 namespace machcalc::testing {
 
 FakeToolkit::FakeToolkit() : window_{kMainWindow.designed_width, kMainWindow.designed_height} {
-    for (const ControlSpec& spec : catalogue()) {
+    for (const ControlSpec& row : catalogue()) {
         State state;
-        state.text = std::string(spec.text);
-        state.selection = spec.kind == ControlKind::MaterialBox ? 0 : -1;
-        state.top = spec.y;
-        state.height = spec.height;
-        controls_.emplace(spec.id, state);
+        state.text = std::string(row.text);
+        state.selection = row.kind == ControlKind::MaterialBox ? 0 : -1;
+        state.top = row.y;
+        state.height = row.height;
+        controls_.emplace(row.id, state);
     }
 }
 
@@ -23,9 +23,9 @@ int FakeToolkit::current_page() const { return page_; }
 void FakeToolkit::set_caption(Control c, std::string_view text) { at(c).text = std::string(text); }
 
 void FakeToolkit::set_checked(Control c) {
-    const ControlSpec& spec = spec_of(c);
+    const ControlSpec& row = spec_of(c);
     for (const ControlSpec& other : catalogue())
-        if (other.kind == ControlKind::RadioButton && other.page == spec.page && other.parent == spec.parent)
+        if (other.kind == ControlKind::RadioButton && other.page == row.page && other.parent == row.parent)
             at(other.id).checked = false;
     at(c).checked = true;
 }

@@ -7,6 +7,6 @@ namespace machcalc {
 
 // Creates the widget of one catalogue row on its parent, with its name, place, size,
 // font, initial text and the name a screen reader speaks for it.
-QWidget* create_control(const ControlSpec& spec, QWidget* parent);
+QWidget* create_control(const ControlSpec& row, QWidget* parent);
 
 }  // namespace machcalc

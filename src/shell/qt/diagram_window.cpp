@@ -8,18 +8,18 @@
 
 namespace machcalc {
 
-void run_diagram_window(const DiagramWindowSpec& spec) {
+void run_diagram_window(const DiagramWindowSpec& diagram) {
     QDialog window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowCloseButtonHint);
-    window.setWindowTitle(QString::fromUtf8(spec.title.data(), static_cast<qsizetype>(spec.title.size())));
+    window.setWindowTitle(QString::fromUtf8(diagram.title.data(), static_cast<qsizetype>(diagram.title.size())));
     window.setWindowIcon(QIcon(QStringLiteral(":/assets/diagram.ico")));
     window.setWindowModality(Qt::ApplicationModal);
 
-    auto* picture = new PictureBox(spec.picture, &window);
+    auto* picture = new PictureBox(diagram.picture, &window);
     picture->setObjectName(QStringLiteral("图片框1"));
-    picture->setGeometry(spec.picture_x, spec.picture_y, spec.picture_width, spec.picture_height);
+    picture->setGeometry(diagram.picture_x, diagram.picture_y, diagram.picture_width, diagram.picture_height);
 
-    const QSize outer(spec.width, spec.height);
+    const QSize outer(diagram.width, diagram.height);
     FixedOuterSize size(&window);
     size.set(outer);
     centre_on_screen(&window, outer);

@@ -49,45 +49,45 @@ void MainWindow::set_outer_size(QSize outer) { outer_size_->set(outer); }
 
 void MainWindow::create_controls() {
     controls_.assign(catalogue().size(), nullptr);
-    for (const ControlSpec& spec : catalogue()) {
+    for (const ControlSpec& row : catalogue()) {
         QWidget* widget = nullptr;
-        if (spec.kind == ControlKind::TabControl) {
+        if (row.kind == ControlKind::TabControl) {
             tabs_ = new TabControl(this);
             widget = tabs_;
-            widget->setObjectName(QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
-            widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+            widget->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+            widget->setGeometry(row.x, row.y, row.width, row.height);
         } else {
-            QWidget* parent = spec.parent == Control::选择夹 ? tabs_->page(spec.page) : control(spec.parent);
-            widget = create_control(spec, parent);
+            QWidget* parent = row.parent == Control::选择夹 ? tabs_->page(row.page) : control(row.parent);
+            widget = create_control(row, parent);
         }
-        controls_[static_cast<std::size_t>(spec.id)] = widget;
+        controls_[static_cast<std::size_t>(row.id)] = widget;
     }
 }
 
 // A caption is its box's buddy, which tells a screen reader which label names the box.
 void MainWindow::link_captions() {
-    for (const ControlSpec& spec : catalogue())
-        if (const std::optional<Control> caption = caption_of(spec.id))
-            static_cast<QLabel*>(control(*caption))->setBuddy(control(spec.id));
+    for (const ControlSpec& row : catalogue())
+        if (const std::optional<Control> caption = caption_of(row.id))
+            static_cast<QLabel*>(control(*caption))->setBuddy(control(row.id));
 }
 
 // One exclusive group per parent: the toolkit's own exclusivity would also reach the
 // radio buttons of the group boxes below the page.
 void MainWindow::group_radio_buttons() {
     std::map<std::pair<int, Control>, QButtonGroup*> groups;
-    for (const ControlSpec& spec : catalogue()) {
-        if (spec.kind != ControlKind::RadioButton) continue;
-        QButtonGroup*& group = groups[{spec.page, spec.parent}];
+    for (const ControlSpec& row : catalogue()) {
+        if (row.kind != ControlKind::RadioButton) continue;
+        QButtonGroup*& group = groups[{row.page, row.parent}];
         if (!group) group = new QButtonGroup(this);
-        group->addButton(static_cast<QRadioButton*>(control(spec.id)));
+        group->addButton(static_cast<QRadioButton*>(control(row.id)));
     }
 }
 
 void MainWindow::bind_handlers() {
-    for (const ControlSpec& spec : catalogue()) {
-        const ClickHandler handler = click_handler(spec.id);
+    for (const ControlSpec& row : catalogue()) {
+        const ClickHandler handler = click_handler(row.id);
         if (!handler) continue;
-        auto* button = static_cast<QAbstractButton*>(control(spec.id));
+        auto* button = static_cast<QAbstractButton*>(control(row.id));
         connect(button, &QAbstractButton::clicked, this, [this, handler] { handler(*toolkit_); });
     }
     tabs_->on_tab_clicked([this] { apply_page_size(*toolkit_); });

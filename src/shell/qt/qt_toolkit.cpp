@@ -71,6 +71,6 @@ void QtToolkit::notice_box(std::string_view text, std::string_view caption) {
     box.exec();
 }
 
-void QtToolkit::open_modal_window(const DiagramWindowSpec& spec) { run_diagram_window(spec); }
+void QtToolkit::open_modal_window(const DiagramWindowSpec& diagram) { run_diagram_window(diagram); }
 
 }  // namespace machcalc
