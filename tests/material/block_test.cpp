@@ -4,6 +4,7 @@
 
 #include "material/block.h"
 #include "shell/window_rules.h"
+#include "material/material_choice.h"
 #include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
 
@@ -11,10 +12,12 @@ namespace machcalc {
 namespace {
 
 using enum Control;
+using testing::choose_material;
 using testing::expect_click_outcome;
+using testing::kInitialLabel;
+using testing::kTyped;
 using testing::FakeToolkit;
 
-constexpr const char* kInitialLabel = "材料重量：（kg）";
 constexpr const char* kBlank = "必要参数不能为空";
 constexpr const char* kWidth = "长方形宽度≤ 0或输入含有非数字字符";
 constexpr const char* kLength = "长度≤ 0或输入含有非数字字符";
@@ -23,7 +26,6 @@ constexpr const char* kThickness = "长方形料厚≤ 0或输入含有非数字
 constexpr const char* kRadiusRange = "圆弧半径超出范围";
 constexpr const char* kNarrowSlot = "宽度< 料厚";
 
-constexpr int kTyped = -1;  // no list item: the density is typed
 constexpr int kAluminium = 2;
 
 constexpr Control kPlain = 圆弧类型单选框无;
@@ -53,10 +55,7 @@ TEST_P(BlockTest, WritesItsLineOrShowsItsNotice) {
     toolkit.type(长方形宽度编辑框, c.width);
     toolkit.type(长方形料厚编辑框, c.thickness);
     toolkit.type(长方形圆弧编辑框, c.radius);
-    if (c.material == kTyped)
-        toolkit.type(长方形比重组合框, c.typed_density);
-    else
-        toolkit.pick(长方形比重组合框, c.material);
+    choose_material(toolkit, 长方形比重组合框, c.material, c.typed_density);
     toolkit.set_checked(c.arc);
 
     compute_block_weight(toolkit);

@@ -4,6 +4,7 @@
 
 #include "material/density.h"
 #include "shell/window_rules.h"
+#include "material/material_choice.h"
 #include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
 
@@ -11,10 +12,11 @@ namespace machcalc {
 namespace {
 
 using enum Control;
+using testing::choose_material;
 using testing::expect_click_outcome;
+using testing::kInitialLabel;
+using testing::kTyped;
 using testing::FakeToolkit;
-
-constexpr const char* kInitialLabel = "材料重量：（kg）";
 
 struct CylinderCase {
     const char* name;
@@ -22,7 +24,7 @@ struct CylinderCase {
     const char* length;
     const char* bore;
     bool hollow;
-    int material;             // list position, or -1 to type the density
+    int material;             // list position, or kTyped
     const char* typed_density;
     const char* label;        // expected label text
     const char* notice;       // expected notice, or nullptr
@@ -37,10 +39,7 @@ TEST_P(CylinderTest, WritesItsLineOrShowsItsNotice) {
     toolkit.type(圆柱直径编辑框, c.diameter);
     toolkit.type(圆柱长度编辑框, c.length);
     toolkit.type(圆柱空心直径编辑框, c.bore);
-    if (c.material >= 0)
-        toolkit.pick(圆柱比重组合框, c.material);
-    else
-        toolkit.type(圆柱比重组合框, c.typed_density);
+    choose_material(toolkit, 圆柱比重组合框, c.material, c.typed_density);
     if (c.hollow) toolkit.set_checked(圆柱空心单选框);
 
     toolkit.click(圆柱体计算按钮);
@@ -53,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CylinderCase{"SolidCopper", "100", "1000", "", false, 0, "", "材料重量= 69.9 (kg)", nullptr},
         CylinderCase{"HollowSteel", "100", "1000", "50", true, 1, "", "材料重量= 46.358 (kg)", nullptr},
-        CylinderCase{"TypedDensity", "100", "1000", "", false, -1, "7.85", "材料重量= 61.654 (kg)", nullptr},
+        CylinderCase{"TypedDensity", "100", "1000", "", false, kTyped, "7.85", "材料重量= 61.654 (kg)", nullptr},
         CylinderCase{"SixDigitsShown", "300", "6000", "", false, 1, "", "材料重量= 3337.78 (kg)", nullptr},
         CylinderCase{"RoundsToZero", "1", "1", "", false, 2, "", "材料重量= 0 (kg)", nullptr},
         CylinderCase{"SolidIgnoresBore", "100", "1000", "abc", false, 0, "", "材料重量= 69.9 (kg)", nullptr},
@@ -61,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         CylinderCase{"LengthBlank", "100", "", "", false, 0, "", kInitialLabel, "必要参数不能为空"},
         CylinderCase{"DiameterFirst", "-5", "-3", "", false, 0, "", kInitialLabel, "直径≤ 0或输入含有非数字字符"},
         CylinderCase{"LengthNotPositive", "5", "-3", "", false, 0, "", kInitialLabel, "长度≤ 0或输入含有非数字字符"},
-        CylinderCase{"DensityEmptied", "100", "1000", "", false, -1, "", kInitialLabel,
+        CylinderCase{"DensityEmptied", "100", "1000", "", false, kTyped, "", kInitialLabel,
                      "材料比重≤ 0或输入含有非数字字符或参数为空"},
-        CylinderCase{"DensityNotANumber", "100", "1000", "", false, -1, "steel", kInitialLabel,
+        CylinderCase{"DensityNotANumber", "100", "1000", "", false, kTyped, "steel", kInitialLabel,
                      "材料比重≤ 0或输入含有非数字字符或参数为空"},
         CylinderCase{"HollowBoreBlank", "100", "1000", "", true, 0, "", kInitialLabel,
                      "空心直径≤ 0或输入含有非数字字符"},

@@ -4,6 +4,7 @@
 
 #include "material/hexagon.h"
 #include "shell/window_rules.h"
+#include "material/material_choice.h"
 #include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
 
@@ -11,16 +12,17 @@ namespace machcalc {
 namespace {
 
 using enum Control;
+using testing::choose_material;
 using testing::expect_click_outcome;
+using testing::kInitialLabel;
+using testing::kTyped;
 using testing::FakeToolkit;
 
-constexpr const char* kInitialLabel = "材料重量：（kg）";
 constexpr const char* kBlank = "必要参数不能为空";
 constexpr const char* kAcrossFlats = "对边≤ 0或输入含有非数字字符";
 constexpr const char* kLength = "长度≤ 0或输入含有非数字字符";
 constexpr const char* kDensity = "材料比重≤ 0或输入含有非数字字符或参数为空";
 
-constexpr int kTyped = -1;  // no list item: the density is typed
 constexpr int kSteel45 = 1;
 constexpr int kBrass = 3;
 constexpr int kStainless = 4;
@@ -43,10 +45,7 @@ TEST_P(HexagonTest, WritesItsLineOrShowsItsNotice) {
     on_main_window_created(toolkit);
     toolkit.type(六角对边编辑框, c.across_flats);
     toolkit.type(六角长度编辑框, c.length);
-    if (c.material == kTyped)
-        toolkit.type(六角比重组合框, c.typed_density);
-    else
-        toolkit.pick(六角比重组合框, c.material);
+    choose_material(toolkit, 六角比重组合框, c.material, c.typed_density);
 
     compute_hexagon_weight(toolkit);
 

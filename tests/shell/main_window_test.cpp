@@ -142,6 +142,16 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("25"));
     }
 
+    // Rewritten as "inf", the box would read as 0; kept, it still reads as what was typed.
+    void decimalEntryBoxKeepsAValueBeyondASingle() {
+        StartedWindow w;
+        auto* box = w.get<QLineEdit>(长方形长度编辑框);
+        box->setFocus();
+        box->insert(QStringLiteral("1e39"));
+        w.get(长方形宽度编辑框)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(box->text(), QStringLiteral("1e39"));
+    }
+
     void plainEditBoxesAcceptAnyText() {
         StartedWindow w;
         w.click(圆柱形单选框);

@@ -13,14 +13,17 @@ namespace {
 
 bool accepted_character(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
 
-}  // namespace
-
+// The text a decimal entry box shows for what it holds: the number's own text, empty
+// for zero, or the unchanged text when its single is not finite (so that it still
+// reads as the value the user typed).
 QString normalised_decimal_text(const QString& text) {
     const float value = to_single(decimal_box_number(text.toStdString()));
     if (!std::isfinite(value)) return text;
     const std::string shown = number_text(value);
     return shown == "0" ? QString() : QString::fromStdString(shown);
 }
+
+}  // namespace
 
 void DecimalEntryBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();

@@ -18,9 +18,4 @@ private:
     void normalise();
 };
 
-// The text a decimal entry box shows for what it holds: the number's own text, empty
-// for zero, or the unchanged text when its single is not finite (so that it still
-// reads as the value the user typed).
-QString normalised_decimal_text(const QString& text);
-
 }  // namespace machcalc

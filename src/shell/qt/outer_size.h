@@ -14,7 +14,6 @@ class FixedOuterSize : public QObject {
 public:
     explicit FixedOuterSize(QWidget* window);
     void set(QSize outer);
-    QSize outer() const { return outer_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "shell/qt/jpeg_image.h"
 
 namespace machcalc {
+namespace {
 
 QString picture_resource(Picture picture) {
     switch (picture) {
@@ -15,6 +16,8 @@ QString picture_resource(Picture picture) {
     }
     return {};
 }
+
+}  // namespace
 
 PictureBox::PictureBox(Picture picture, QWidget* parent) : QFrame(parent), picture_(picture) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);

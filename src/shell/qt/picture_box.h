@@ -21,6 +21,4 @@ private:
     QImage image_;
 };
 
-QString picture_resource(Picture picture);
-
 }  // namespace machcalc
