@@ -6,7 +6,7 @@
 #include <string>
 
 #include "entry/arithmetic.h"
-#include "shell/window_rules.h"
+#include "rules/window_rules.h"
 #include "support/fake_toolkit.h"
 
 namespace {

@@ -1,13 +1,9 @@
 # Build configurations that check the code rather than ship it. scripts/test turns
-# them on, each in a build folder of its own.
+# them on, each in a build folder of its own (and warnings into errors, with
+# CMAKE_COMPILE_WARNING_AS_ERROR).
 
-option(MACHCALC_WERROR "Treat compiler warnings as errors" OFF)
 option(MACHCALC_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(MACHCALC_FUZZ "Build the libFuzzer target, with the sanitizers (clang only)" OFF)
-
-if(MACHCALC_WERROR)
-  add_compile_options(-Werror)
-endif()
 
 if(MACHCALC_SANITIZE OR MACHCALC_FUZZ)
   # Any finding ends the process, so a test that meets one fails.

@@ -1,7 +1,7 @@
 #include "material/block.h"
 
 #include "entry/arithmetic.h"
-#include "entry/entry_box.h"
+#include "window/entry_box.h"
 #include "entry/number_reading.h"
 #include "entry/rounding.h"
 #include "material/density.h"

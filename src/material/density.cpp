@@ -9,7 +9,7 @@ float material_density(const Toolkit& toolkit, Control material_box) {
     const int selection = toolkit.list_selection(material_box);
     if (selection < 0 || selection >= static_cast<int>(DENSITY_TABLE.size()))
         return to_single(text_to_number(toolkit.text(material_box)));
-    return DENSITY_TABLE[selection];
+    return DENSITY_TABLE[selection].density;
 }
 
 }  // namespace machcalc

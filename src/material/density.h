@@ -1,13 +1,25 @@
 #pragma once
 // The densities of the five materials and how a material box yields a density.
 #include <array>
+#include <string_view>
 
-#include "shell/toolkit.h"
+#include "window/toolkit.h"
 
 namespace machcalc {
 
-// g/cm³, by position in the material box's list: 紫铜, 45, 铝, 黄铜, 不锈钢.
-inline constexpr std::array<float, 5> DENSITY_TABLE = {8.9f, 7.87f, 2.7f, 8.5f, 7.8f};
+struct Material {
+    std::string_view name;  // the item's text in a material box
+    float density;          // g/cm³
+};
+
+// The items of every material box, in list order, with their densities.
+inline constexpr std::array<Material, 5> DENSITY_TABLE{{
+    {"紫铜", 8.9f},
+    {"45", 7.87f},
+    {"铝", 2.7f},
+    {"黄铜", 8.5f},
+    {"不锈钢", 7.8f},
+}};
 
 // The selected material's density, or the typed text read as a number (no spaces
 // removed) when no item is selected.

@@ -3,8 +3,8 @@
 // weight formula.
 #include <string_view>
 
-#include "entry/result.h"
-#include "shell/toolkit.h"
+#include "window/result.h"
+#include "window/toolkit.h"
 
 namespace machcalc::weight {
 

@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "entry/arithmetic.h"
-#include "entry/entry_box.h"
+#include "window/entry_box.h"
 #include "entry/number_reading.h"
-#include "entry/result.h"
+#include "window/result.h"
 #include "entry/rounding.h"
 
 namespace machcalc {

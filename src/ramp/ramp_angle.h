@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/toolkit.h"
+#include "window/toolkit.h"
 
 namespace machcalc {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/entry_box.h"
+#include "window/entry_box.h"
 #include "entry/number_reading.h"
-#include "entry/result.h"
+#include "window/result.h"
 #include "entry/rounding.h"
 
 namespace machcalc {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "shell/toolkit.h"
+#include "window/toolkit.h"
 #include "triangle/request.h"
 
 namespace machcalc {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "shell/catalogue.h"
+#include "window/catalogue.h"
 
 namespace machcalc {
 

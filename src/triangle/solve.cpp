@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "entry/arithmetic.h"
-#include "entry/result.h"
+#include "window/result.h"
 #include "entry/rounding.h"
 
 namespace machcalc {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "material/density.h"
-#include "shell/window_rules.h"
+#include "rules/window_rules.h"
 #include "material/material_choice.h"
 #include "support/click_outcome.h"
 #include "support/fake_toolkit.h"
@@ -77,7 +77,7 @@ TEST(CylinderTest, UntouchedMaterialBoxMeansCopper) {
     FakeToolkit toolkit;
     on_main_window_created(toolkit);
     EXPECT_EQ(toolkit.text(圆柱比重组合框), "");
-    EXPECT_EQ(material_density(toolkit, 圆柱比重组合框), DENSITY_TABLE[0]);
+    EXPECT_EQ(material_density(toolkit, 圆柱比重组合框), DENSITY_TABLE[0].density);
     toolkit.type(圆柱直径编辑框, "100");
     toolkit.type(圆柱长度编辑框, "1000");
     toolkit.click(圆柱体计算按钮);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "material/hexagon.h"
-#include "shell/window_rules.h"
+#include "rules/window_rules.h"
 #include "material/material_choice.h"
 #include "support/click_outcome.h"
 #include "support/fake_toolkit.h"

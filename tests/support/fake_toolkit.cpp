@@ -1,7 +1,8 @@
 #include "support/fake_toolkit.h"
 
-#include "shell/handlers.h"
-#include "shell/window_rules.h"
+#include "material/density.h"
+#include "rules/handlers.h"
+#include "rules/window_rules.h"
 
 namespace machcalc::testing {
 
@@ -49,7 +50,7 @@ void FakeToolkit::type(Control box, std::string text) {
 
 void FakeToolkit::pick(Control material_box, int position) {
     at(material_box).selection = position;
-    at(material_box).text = std::string(kMaterialItems[position]);
+    at(material_box).text = std::string(DENSITY_TABLE[position].name);
 }
 
 void FakeToolkit::click(Control c) {

@@ -7,7 +7,7 @@
 #include "entry/number_reading.h"
 #include "entry/number_text.h"
 #include "entry/rounding.h"
-#include "shell/toolkit.h"
+#include "window/toolkit.h"
 #include "support/system_notices.h"
 
 namespace machcalc::testing {

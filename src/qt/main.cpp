@@ -1,0 +1,40 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "entry/arithmetic.h"
+#include "qt/main_window.h"
+#include "qt/qt_toolkit.h"
+#include "rules/window_rules.h"
+
+namespace {
+
+// Without a display Qt would abort with its own diagnostics; say plainly what to do.
+bool display_available() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int, char* argv[]) {
+    machcalc::arith::set_extended_precision_mode();
+    if (!display_available()) {
+        std::fputs("machcalc needs a graphical display, and none is set (DISPLAY is empty).\n"
+                   "Run it from a desktop session, or on a virtual display: xvfb-run -a machcalc\n",
+                   stderr);
+        return 1;
+    }
+    // The program reads no command line, not even the toolkit's own options.
+    int no_arguments = 1;
+    QApplication app(no_arguments, argv);
+    // Lets the desktop match the window with its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MACHCALC_APP_ID));
+    machcalc::MainWindow window;
+    machcalc::on_main_window_created(window.toolkit());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,17 @@
+#include "qt/result_label.h"
+
+namespace machcalc {
+
+ResultLabel::ResultLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable text would otherwise give the label click focus.
+    setFocusPolicy(Qt::NoFocus);
+    show_result(text);
+}
+
+void ResultLabel::show_result(const QString& text) {
+    setText(text);
+    setAccessibleDescription(text);
+}
+
+}  // namespace machcalc

@@ -1,0 +1,89 @@
+#pragma once
+// The real main window as the program starts it, and the user's ways of touching it.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QInputMethodEvent>
+#include <QTabBar>
+#include <QTest>
+
+#include "qt/main_window.h"
+#include "qt/qt_toolkit.h"
+#include "qt/tab_control.h"
+#include "rules/window_rules.h"
+
+namespace machcalc::testing {
+
+class StartedWindow {
+public:
+    StartedWindow() {
+        on_main_window_created(window.toolkit());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <class Widget = QWidget>
+    Widget* get(Control id) const {
+        return qobject_cast<Widget*>(window.control(id));
+    }
+
+    QSize outer_size() const { return window.frameGeometry().size(); }
+
+    void click(Control id) const {
+        QWidget* widget = window.control(id);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    }
+
+    // A click delivered through the window system, where modal windows block it.
+    void click_on_screen(Control id) const {
+        QWidget* widget = window.control(id);
+        const QPoint at = widget->mapTo(&window, QPoint(8, widget->height() / 2));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    void click_tab(int page) const {
+        QTabBar* bar = window.tabs().tab_bar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    }
+
+    // Types as a user does: focus the box, select what it holds, then key by key.
+    void type(Control id, const QString& text) const {
+        QWidget* widget = window.control(id);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+        widget->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+
+    // Commits text as an input method does, the way full-width characters are typed.
+    void type_through_input_method(Control id, const QString& text) const {
+        QWidget* widget = window.control(id);
+        widget->setFocus(Qt::MouseFocusReason);
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // Opens the material box's list and clicks the item.
+    void pick(Control id, int position) const {
+        auto* combo = get<QComboBox>(id);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect item = view->visualRect(view->model()->index(position, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    QString text(Control id) const {
+        if (auto* label = get<QLabel>(id)) return label->text();
+        if (auto* box = get<QLineEdit>(id)) return box->text();
+        return {};
+    }
+
+    MainWindow window;
+};
+
+}  // namespace machcalc::testing
