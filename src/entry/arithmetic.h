@@ -9,7 +9,9 @@ namespace machcalc::arith {
 
 using extended = long double;
 static_assert(std::numeric_limits<extended>::digits == 64,
-              "the formulas need long double to be the 80-bit extended format (x86 Linux)");
+              "the formulas need long double to be the 80-bit extended format (x86)");
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "singles and doubles must be IEEE 754 binary32 and binary64");
 
 // π to ten decimals, not the full-precision value: the ramp angle and the triangle
 // solver use it, for every conversion between degrees and radians too.
