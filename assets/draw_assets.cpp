@@ -1,5 +1,5 @@
 // Draws the program's pictures and icons at build time, so that none of them is kept
-// as a binary in the source tree. Usage: draw_assets <output folder>
+// as a binary in the source tree. Usage: draw_assets <output folder> <font file>
 //
 // The pictures are shown shrunk to about two thirds of their size, so their lines and
 // text are drawn heavier than a drawing at full size would need.
@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
@@ -76,14 +77,12 @@ QImage black_canvas(int width, int height) {
     return image;
 }
 
-// DejaVu Sans has α, β, ², ° and the minus sign; the others are there for systems
-// without it, and Qt takes any glyph still missing from another installed font.
+// The one face every picture's text is set in, loaded from the font file the build
+// names, so that the pictures come out the same on every build machine.
+QString g_label_family;
+
 QFont label_font(int pixel_size) {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Noto Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("AR PL UMing CN")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font(g_label_family);
     font.setPixelSize(pixel_size);
     return font;
 }
@@ -463,10 +462,16 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: draw_assets <output folder>\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: draw_assets <output folder> <font file>\n");
         return 2;
     }
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(args.at(2)));
+    if (families.isEmpty()) {
+        std::fprintf(stderr, "draw_assets: cannot load the font file %s\n", qPrintable(args.at(2)));
+        return 1;
+    }
+    g_label_family = families.front();
     const QDir out(args.at(1));
     if (!out.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "draw_assets: cannot create %s\n", qPrintable(out.path()));

@@ -1,0 +1,55 @@
+#include "rules/keyboard.h"
+
+#include <array>
+
+namespace machcalc {
+namespace {
+
+using enum Control;
+
+constexpr std::array kTabOrder{
+    // material page: the shape, then the inputs of whichever group is shown
+    圆柱形单选框, 长方形单选框, 六角形单选框,
+    长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框, 圆弧类型单选框无, 圆弧类型单选框2R, 圆弧类型单选框4R,
+    长方形比重组合框, 长方形圆弧编辑框, 长方体计算按钮,
+    圆柱直径编辑框, 圆柱长度编辑框, 圆柱比重组合框, 圆柱实心单选框, 圆柱空心单选框, 圆柱空心直径编辑框, 圆柱体计算按钮,
+    六角对边编辑框, 六角长度编辑框, 六角比重组合框, 六角体计算按钮,
+    // ramp-angle page
+    直径编辑框, 刀具直径编辑框, 下刀深度编辑框, 按钮2,
+    // triangle page: what to compute, what is known
+    直角边长a单选框, 直角边长b单选框, 直角边长c单选框, 角度a单选框, 角度b单选框,
+    直角边长a编辑框, 直角边长b编辑框, 直角边长c编辑框, 角度a编辑框, 角度b编辑框, 三角函数计算按钮,
+    // about page
+    编辑框3,
+};
+
+bool is_entry(ControlKind kind) {
+    return kind == ControlKind::EditBox || kind == ControlKind::DecimalBox || kind == ControlKind::MaterialBox;
+}
+
+// A compute button on the same page, in the given parent.
+std::optional<Control> button_in(int page, Control parent) {
+    for (const ControlSpec& row : catalogue())
+        if (row.kind == ControlKind::Button && row.page == page && row.parent == parent) return row.id;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const Control> tab_order() { return kTabOrder; }
+
+Control first_in_tab_order(int page) {
+    for (Control id : kTabOrder)
+        if (spec_of(id).page == page) return id;
+    return kTabOrder.front();
+}
+
+std::optional<Control> enter_button(Control focused) {
+    const ControlSpec& row = spec_of(focused);
+    if (row.kind == ControlKind::Button) return focused;
+    if (!is_entry(row.kind)) return std::nullopt;
+    if (const auto in_group = button_in(row.page, row.parent)) return in_group;
+    return button_in(row.page, Control::选择夹);
+}
+
+}  // namespace machcalc
