@@ -17,13 +17,14 @@ float plain_weight(float length, float width, float thickness, float density) {
 }
 
 // A slot section: a half circle of diameter T at each end of a straight part W − T long.
-// The thickness and width are read again from the box texts, without space removal.
+// The radius and the straight part come from the box texts read again, as doubles and
+// without space removal, while T in the area is the single read before; the boxes are
+// decimal entry boxes, whose normalised text gives the same number either way.
 float two_round_weight(const Toolkit& toolkit, float length, float thickness, float density) {
     const double thickness_text = text_to_number(toolkit.text(长方形料厚编辑框));
     const float radius = to_single(arith::quotient(thickness_text, 2.0));
     const double width_text = text_to_number(toolkit.text(长方形宽度编辑框));
-    const double thickness_again = text_to_number(toolkit.text(长方形料厚编辑框));
-    const float straight = to_single(arith::difference(width_text, thickness_again));
+    const float straight = to_single(arith::difference(width_text, thickness_text));
     const float area = to_single(
         arith::sum(arith::product(thickness, straight), arith::product(radius, radius, weight::kPi)));
     return weight::kilograms(arith::product(area, length, density));

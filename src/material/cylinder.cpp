@@ -10,8 +10,9 @@
 namespace machcalc {
 namespace {
 
-// The weight of a full disc whose diameter is read again from the box text (without
-// space removal), along the length L.
+// The weight of a full disc along the length L. The diameter is read again from the
+// box text, without space removal: the bore box is a plain edit box, so a bore typed
+// as "5 0" passes the checks as 50 and is weighed as 5.
 float section_weight(const Toolkit& toolkit, Control diameter_box, float length, float density) {
     const double diameter = text_to_number(toolkit.text(diameter_box));
     const float radius = to_single(arith::quotient(diameter, 2.0));

@@ -14,6 +14,8 @@ struct GroupLayout {
     int window_width, window_height;
 };
 
+// The radio buttons' own sizes: the tab rule gives the same states other window sizes
+// (340 × 335 for the block without arcs, 360 × 370 for 4R), and both stay as they are.
 constexpr GroupLayout kSolid{false, 170, 210, 370, 325};
 constexpr GroupLayout kHollow{true, 207, 235, 370, 350};
 constexpr GroupLayout kArcNone{false, 184, 220, 370, 342};
@@ -55,6 +57,8 @@ void on_cylinder_shape_clicked(Toolkit& toolkit) {
         toolkit.set_top(圆柱体重量标签, kHollow.label_top);
         return;
     }
+    // The solid layout as the shape button has it: the group is 205 high here and 210
+    // after a click on 实心. Each button keeps its own numbers.
     toolkit.set_window_size(370, 325);
     toolkit.set_visible(空心直径标签, false);
     toolkit.set_visible(圆柱空心直径编辑框, false);

@@ -29,6 +29,8 @@ struct MaterialPageSize {
 };
 
 // First matching row wins; the hexagon has no option and matches on its shape alone.
+// These sizes are the tab's, not the radio buttons': a click on 无 gives 370 × 342 and a
+// click on the 材料重量 tab then 340 × 335 for the same block.
 constexpr MaterialPageSize kMaterialPageSizes[] = {
     {Control::长方形单选框, Control::圆弧类型单选框4R, 360, 370},
     {Control::长方形单选框, Control::圆弧类型单选框2R, 340, 335},

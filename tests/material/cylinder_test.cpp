@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         CylinderCase{"TypedDensity", "100", "1000", "", false, kTyped, "7.85", "材料重量= 61.654 (kg)", nullptr},
         CylinderCase{"SixDigitsShown", "300", "6000", "", false, 1, "", "材料重量= 3337.78 (kg)", nullptr},
         CylinderCase{"RoundsToZero", "1", "1", "", false, 2, "", "材料重量= 0 (kg)", nullptr},
+        // The checks read the bore with spaces removed (50), the formula without (5).
+        CylinderCase{"BoreWithSpaceWeighedAsItsFirstDigits", "100", "1000", "5 0", true, 0, "", "材料重量= 69.726 (kg)",
+                     nullptr},
         CylinderCase{"SolidIgnoresBore", "100", "1000", "abc", false, 0, "", "材料重量= 69.9 (kg)", nullptr},
         CylinderCase{"DiameterBlank", "", "1000", "", false, 0, "", kInitialLabel, "必要参数不能为空"},
         CylinderCase{"LengthBlank", "100", "", "", false, 0, "", kInitialLabel, "必要参数不能为空"},

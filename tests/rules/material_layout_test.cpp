@@ -102,7 +102,8 @@ TEST_P(PageSizeTest, EachPageAndStateHasItsSize) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageSizeTest,
     ::testing::Values(PageCase{"Ramp", {}, 1, {370, 230}}, PageCase{"Triangle", {}, 2, {615, 580}},
-                      PageCase{"About", {}, 3, {560, 250}}, PageCase{"BlockNone", {圆弧类型单选框无}, 0, {340, 335}},
+                      PageCase{"About", {}, 3, {560, 250}}, // 无 itself gave 370 × 342; the tab rule has its own size for the same block.
+                      PageCase{"BlockNone", {圆弧类型单选框无}, 0, {340, 335}},
                       PageCase{"Block2R", {圆弧类型单选框2R}, 0, {340, 335}},
                       PageCase{"Block4R", {圆弧类型单选框4R}, 0, {360, 370}},
                       PageCase{"CylinderSolid", {圆柱形单选框}, 0, {370, 325}},
