@@ -7,17 +7,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "rules/accessible_names.h"
 #include "qt/decimal_entry_box.h"
 #include "qt/fonts.h"
 #include "qt/material_box.h"
 #include "qt/picture_box.h"
+#include "qt/qt_text.h"
 #include "qt/result_label.h"
+#include "rules/accessible_names.h"
 
 namespace machcalc {
 namespace {
 
-QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QWidget* about_box(const ControlSpec& row, QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
@@ -69,6 +69,7 @@ QWidget* create_control(const ControlSpec& row, QWidget* parent) {
     widget->setGeometry(row.x, row.y, row.width, row.height);
     widget->setFont(font_for(row.font));
     widget->setAccessibleName(qt_text(accessible_name(row.id)));
+    widget->setAccessibleDescription(qt_text(accessible_description(row.id)));
     return widget;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "entry/arithmetic.h"
+#include "qt/accessibility.h"
+#include "qt/chinese_texts.h"
 #include "qt/main_window.h"
 #include "qt/qt_toolkit.h"
 #include "rules/window_rules.h"
@@ -31,6 +33,8 @@ int main(int, char* argv[]) {
     // The program reads no command line, not even the toolkit's own options.
     int no_arguments = 1;
     QApplication app(no_arguments, argv);
+    machcalc::install_qt_chinese_texts(app);
+    machcalc::install_accessibility();
     // Lets the desktop match the window with its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MACHCALC_APP_ID));
     machcalc::MainWindow window;

@@ -2,20 +2,24 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QShortcut>
+#include <QTabBar>
 #include <map>
 #include <utility>
 
-#include "rules/accessible_names.h"
-#include "rules/handlers.h"
 #include "qt/control_factory.h"
 #include "qt/fonts.h"
+#include "qt/keyboard_navigation.h"
 #include "qt/outer_size.h"
+#include "qt/qt_text.h"
 #include "qt/qt_toolkit.h"
 #include "qt/tab_control.h"
 #include "qt/window_icon.h"
+#include "rules/accessible_names.h"
+#include "rules/handlers.h"
+#include "rules/keyboard.h"
 #include "rules/window_rules.h"
 
 namespace machcalc {
@@ -23,8 +27,9 @@ namespace machcalc {
 MainWindow::MainWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      outer_size_(new FixedOuterSize(this)) {
-    setWindowTitle(QString::fromUtf8(kMainWindow.title.data(), static_cast<qsizetype>(kMainWindow.title.size())));
+      outer_size_(new FixedOuterSize(this)),
+      keyboard_(new KeyboardNavigation(*this)) {
+    setWindowTitle(qt_text(kMainWindow.title));
     set_icon_after_first_frame(this, QStringLiteral(":/assets/machcalc.ico"));
     setFont(font_for(FontRole::Song16));
     create_controls();
@@ -32,9 +37,8 @@ MainWindow::MainWindow()
     group_radio_buttons();
     toolkit_ = std::make_unique<QtToolkit>(*this);
     bind_handlers();
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    set_tab_order();
+    focus_first_control();
 
     const QSize designed(kMainWindow.designed_width, kMainWindow.designed_height);
     // The frame is known before the first show only where the platform reports one.
@@ -47,6 +51,22 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::set_outer_size(QSize outer) { outer_size_->set(outer); }
 
+std::optional<Control> MainWindow::id_of(const QWidget* widget) const {
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        for (const ControlSpec& row : catalogue())
+            if (control(row.id) == widget) return row.id;
+    }
+    return std::nullopt;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void MainWindow::create_controls() {
     controls_.assign(catalogue().size(), nullptr);
     for (const ControlSpec& row : catalogue()) {
@@ -54,7 +74,7 @@ void MainWindow::create_controls() {
         if (row.kind == ControlKind::TabControl) {
             tabs_ = new TabControl(this);
             widget = tabs_;
-            widget->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+            widget->setObjectName(qt_text(row.name));
             widget->setGeometry(row.x, row.y, row.width, row.height);
         } else {
             QWidget* parent = row.parent == Control::选择夹 ? tabs_->page(row.page) : control(row.parent);
@@ -88,9 +108,54 @@ void MainWindow::bind_handlers() {
         const ClickHandler handler = click_handler(row.id);
         if (!handler) continue;
         auto* button = static_cast<QAbstractButton*>(control(row.id));
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { handler(*toolkit_); });
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            handler(*toolkit_);
+            keep_focus_in_view();
+        });
     }
-    tabs_->on_tab_clicked([this] { apply_page_size(*toolkit_); });
+    tabs_->on_page_switched([this](bool along_the_strip) { on_page_switched(along_the_strip); });
+}
+
+// The strip first, then each page's controls in reading order; the strip and every
+// control that takes the focus see the page keys and Enter first.
+void MainWindow::set_tab_order() {
+    QWidget* previous = tabs_->tab_bar();
+    keyboard_->watch(previous);
+    for (Control id : tab_order()) {
+        QWidget::setTabOrder(previous, control(id));
+        previous = control(id);
+        keyboard_->watch(previous);
+    }
+}
+
+// Runs the page-size rule, then gives the new page the focus, unless the user is
+// moving along the tab strip with the arrow keys.
+void MainWindow::on_page_switched(bool along_the_strip) {
+    apply_page_size(*toolkit_);
+    if (along_the_strip)
+        tabs_->tab_bar()->setFocus(Qt::TabFocusReason);
+    else
+        focus_first_control();
+}
+
+// The first control of the current page in Tab order that is in view; for a radio
+// group, the button that is checked.
+void MainWindow::focus_first_control() {
+    const int page = tabs_->current_page();
+    for (Control id : tab_order()) {
+        QWidget* widget = control(id);
+        if (spec_of(id).page != page || !widget->isVisibleTo(this) || !widget->isEnabled()) continue;
+        if (auto* radio = qobject_cast<QRadioButton*>(widget); radio && radio->group()->checkedButton())
+            widget = radio->group()->checkedButton();
+        widget->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+// A layout handler may hide the group or box that had the focus.
+void MainWindow::keep_focus_in_view() {
+    QWidget* focused = focusWidget();
+    if (!focused || !focused->isVisibleTo(this)) focus_first_control();
 }
 
 }  // namespace machcalc

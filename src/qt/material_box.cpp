@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "material/density.h"
+#include "qt/qt_text.h"
 
 namespace machcalc {
 
@@ -12,30 +13,33 @@ MaterialBox::MaterialBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    for (const Material& material : DENSITY_TABLE)
-        addItem(QString::fromUtf8(material.name.data(), static_cast<qsizetype>(material.name.size())));
+    for (const Material& material : DENSITY_TABLE) addItem(qt_text(material.name));
     setCurrentIndex(0);
     setEditText(QString());
-    lineEdit()->installEventFilter(this);
+    // An editable combo box takes typed text that equals an item as a pick of that item
+    // once the text is confirmed or the box loses the focus. Here typed text stays
+    // typed: "45" typed is a density of 45, the item "45" is steel.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (finishing_edit_) return;
         selection_ = index;
         setEditText(itemText(index));
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selection_ = -1; });
 }
 
-bool MaterialBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit()) {
-        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-        const bool finishes_edit = event->type() == QEvent::FocusOut ||
-                                   (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter));
-        if (finishes_edit && !finishing_edit_) {
-            finishing_edit_ = true;
-            QTimer::singleShot(0, this, [this] { finishing_edit_ = false; });
-        }
+void MaterialBox::hidePopup() {
+    QComboBox::hidePopup();
+    list_just_closed_ = true;
+    QTimer::singleShot(0, this, [this] { list_just_closed_ = false; });
+}
+
+void MaterialBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && list_just_closed_) {
+        event->accept();
+        return;
     }
-    return QComboBox::eventFilter(watched, event);
+    QComboBox::keyPressEvent(event);
 }
 
 }  // namespace machcalc

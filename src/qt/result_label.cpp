@@ -1,5 +1,7 @@
 #include "qt/result_label.h"
 
+#include <QAccessible>
+
 namespace machcalc {
 
 ResultLabel::ResultLabel(const QString& text, QWidget* parent) : QLabel(parent) {
@@ -11,7 +13,8 @@ ResultLabel::ResultLabel(const QString& text, QWidget* parent) : QLabel(parent) 
 
 void ResultLabel::show_result(const QString& text) {
     setText(text);
-    setAccessibleDescription(text);
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 }  // namespace machcalc

@@ -1,28 +1,43 @@
 #include "qt/tab_control.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QWheelEvent>
 
+#include "qt/qt_text.h"
 #include "window/catalogue.h"
 
 namespace machcalc {
 namespace {
 
-// Tabs as wide as their captions: the narrowest page size leaves the window only 340
-// pixels, and every tab must still be reachable. The strip stays within the 24 pixels
-// above the pages' first controls.
+// Tabs as wide as their captions and a little margin: at the narrowest page size the
+// window's inside is 338 pixels under a window manager, and all four captions must
+// still show whole. The strip stays within the 24 pixels above the pages' controls.
+// The wheel does not turn the pages, as a tab control on Windows behaves.
 class CompactTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
 
+    // Set while the arrow keys move along the strip.
+    bool moving_along() const { return moving_along_; }
+
 protected:
     QSize tabSizeHint(int index) const override {
-        return {fontMetrics().horizontalAdvance(tabText(index)) + 22, kStripHeight};
+        return {fontMetrics().horizontalAdvance(tabText(index)) + kCaptionMargin, kStripHeight};
+    }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        moving_along_ = true;
+        QTabBar::keyPressEvent(event);
+        moving_along_ = false;
     }
 
 private:
+    static constexpr int kCaptionMargin = 14;
     static constexpr int kStripHeight = 23;
+    bool moving_along_ = false;
 };
 
 }  // namespace
@@ -32,23 +47,39 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new CompactTabBa
         pages_[i] = new QWidget(this);
         pages_[i]->setObjectName(QStringLiteral("page%1").arg(i));
     }
-    for (std::string_view title : kPageTitles) bar_->addTab(QString::fromUtf8(title.data(), title.size()));
-    bar_->setFocusPolicy(Qt::NoFocus);
+    for (std::string_view title : kPageTitles) bar_->addTab(qt_text(title));
+    bar_->setFocusPolicy(Qt::TabFocus);
+    bar_->setElideMode(Qt::ElideNone);
+    bar_->setUsesScrollButtons(false);
     bar_->setDrawBase(false);
     bar_->raise();
-    connect(bar_, &QTabBar::currentChanged, this, &TabControl::show_page);
+    show_page(0);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
+        show_page(index);
+        if (page_switched_) page_switched_(static_cast<CompactTabBar*>(bar_)->moving_along());
+    });
     connect(bar_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index < 0) return;
-        bar_->setCurrentIndex(index);
-        if (tab_clicked_) tab_clicked_();
+        if (index != bar_->currentIndex())
+            bar_->setCurrentIndex(index);
+        else if (page_switched_)
+            page_switched_(false);
     });
-    show_page(0);
 }
 
 int TabControl::current_page() const { return bar_->currentIndex(); }
 
+void TabControl::step(int direction) {
+    const int count = bar_->count();
+    bar_->setCurrentIndex((bar_->currentIndex() + direction + count) % count);
+}
+
+// The new page is shown before the old one is hidden, so that the focus the old page
+// loses can land on the new one.
 void TabControl::show_page(int index) {
-    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) pages_[i]->setVisible(i == index);
+    pages_[index]->setVisible(true);
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
+        if (i != index) pages_[i]->setVisible(false);
 }
 
 void TabControl::resizeEvent(QResizeEvent*) {

@@ -17,8 +17,13 @@ public:
     QWidget* page(int index) const { return pages_[index]; }
     int current_page() const;
     QTabBar* tab_bar() const { return bar_; }
-    // Runs after a click on a tab has made its page current, also when it already was.
-    void on_tab_clicked(std::function<void()> handler) { tab_clicked_ = std::move(handler); }
+
+    // Runs whenever a page becomes current, however that happens, and after a click on
+    // the tab of the page already current; told whether the user is moving along the
+    // tab strip with the arrow keys.
+    void on_page_switched(std::function<void(bool along_the_strip)> handler) { page_switched_ = std::move(handler); }
+    // The next page (+1) or the previous one (-1), wrapping around.
+    void step(int direction);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,10 +31,9 @@ protected:
 
 private:
     void show_page(int index);
-
     QTabBar* bar_;
     std::array<QWidget*, 4> pages_{};
-    std::function<void()> tab_clicked_;
+    std::function<void(bool)> page_switched_;
 };
 
 }  // namespace machcalc

@@ -12,8 +12,12 @@ namespace machcalc {
 std::optional<Control> caption_of(Control id);
 
 // The name a screen reader speaks for the control: a box's caption, what a compute
-// button computes, which result a label holds. Empty where the control's own text
-// already says what it is.
+// button computes, a radio button with its group, what a picture shows. Empty where
+// the control's own text already says what it is (a result label's name is its
+// result).
 std::string_view accessible_name(Control id);
+
+// What a screen reader adds after the name: which result a result label holds.
+std::string_view accessible_description(Control id);
 
 }  // namespace machcalc

@@ -14,7 +14,9 @@ void on_arc_none_clicked(Toolkit&);
 void on_arc_2r_clicked(Toolkit&);
 void on_arc_4r_clicked(Toolkit&);
 
-inline constexpr DiagramWindowSpec k2RDiagram{"圆弧类型2R示意图", Picture::Arc2R};
-inline constexpr DiagramWindowSpec k4RDiagram{"圆弧类型4R示意图", Picture::Arc4R};
+inline constexpr DiagramWindowSpec k2RDiagram{"圆弧类型2R示意图", Picture::Arc2R,
+                                             "2R示意图：两端为整圆弧的长槽轮廓"};
+inline constexpr DiagramWindowSpec k4RDiagram{"圆弧类型4R示意图", Picture::Arc4R,
+                                             "4R示意图：四角倒圆角R的长方形"};
 
 }  // namespace machcalc

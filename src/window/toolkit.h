@@ -14,6 +14,7 @@ enum class Picture { Triangle, Arc2R, Arc4R };
 struct DiagramWindowSpec {
     std::string_view title;
     Picture picture;
+    std::string_view picture_name;  // what a screen reader says the picture shows
     int width = 445, height = 183;  // outer size
     int picture_x = 0, picture_y = 0, picture_width = 440, picture_height = 144;
 };

@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QTest>
 
+#include "widget_test_main.h"
+
 // The meta-object compiler reads only the test class; it cannot parse the control names.
 #ifndef Q_MOC_RUN
 #include "rules/accessible_names.h"
+#include "modal_watcher.h"
 #include "window_fixture.h"
 
 using namespace machcalc;
+using machcalc::testing::ModalWatcher;
 using machcalc::testing::StartedWindow;
 using enum Control;
 #endif
@@ -106,18 +110,75 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), typing);
     }
 
-    void aResultIsSpokenAfterTheNameOfItsLabel() {
+    // A screen reader speaks a label whose name changes; a change of description goes
+    // unsaid. (The change event itself only reaches a platform with a screen reader.)
+    void aNewResultIsTheLabelsName() {
         StartedWindow w;
         w.type(长方形长度编辑框, QStringLiteral("100"));
         w.type(长方形宽度编辑框, QStringLiteral("50"));
         w.type(长方形料厚编辑框, QStringLiteral("10"));
         w.pick(长方形比重组合框, 2);
-        w.click(长方体计算按钮);
         QWidget* result = w.get(长方体重量标签);
-        QCOMPARE(spoken(result), QStringLiteral("长方体计算结果"));
-        QCOMPARE(spoken(result, QAccessible::Description), QStringLiteral("材料重量= 0.135 (kg)"));
+        w.click(长方体计算按钮);
+        QCOMPARE(spoken(result), QStringLiteral("材料重量= 0.135 (kg)"));
+        QCOMPARE(spoken(result, QAccessible::Description), QStringLiteral("长方体计算结果"));
+    }
+
+    void aMaterialBoxKeepsItsCaptionAsName() {
+        StartedWindow w;
+        QWidget* box = w.get(长方形比重组合框);
+        w.type(长方形比重组合框, QStringLiteral("7.85"));
+        QCOMPARE(spoken(box), QStringLiteral("材料比重："));
+        QCOMPARE(spoken(box, QAccessible::Value), QStringLiteral("7.85"));
+        w.pick(长方形比重组合框, 3);
+        QCOMPARE(spoken(box), QStringLiteral("材料比重："));
+        QCOMPARE(spoken(box, QAccessible::Value), QStringLiteral("黄铜"));
+    }
+
+    void radioButtonsAreSpokenWithTheirGroup_data() {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("spoken_as");
+        QTest::newRow("shape") << static_cast<int>(六角形单选框) << QStringLiteral("形状：正六角体");
+        QTest::newRow("variant") << static_cast<int>(圆柱空心单选框) << QStringLiteral("圆柱体：空心");
+        QTest::newRow("arc type") << static_cast<int>(圆弧类型单选框4R) << QStringLiteral("圆弧类型：4R");
+    }
+
+    void radioButtonsAreSpokenWithTheirGroup() {
+        QFETCH(int, radio);
+        QFETCH(QString, spoken_as);
+        StartedWindow w;
+        QCOMPARE(spoken(w.get(static_cast<Control>(radio))), spoken_as);
+    }
+
+    // The triangle's targets sit in a titled group box, which a screen reader speaks.
+    void triangleTargetsSitInTheirTitledGroup() {
+        StartedWindow w;
+        QAccessibleInterface* target = QAccessible::queryAccessibleInterface(w.get(角度a单选框));
+        QCOMPARE(target->text(QAccessible::Name), QStringLiteral("角度α"));
+        QCOMPARE(target->parent()->role(), QAccessible::Grouping);
+        QCOMPARE(target->parent()->text(QAccessible::Name), QStringLiteral("请选择要求的数："));
+    }
+
+    void picturesSayWhatTheyShow() {
+        StartedWindow w;
+        QVERIFY(spoken(w.get(图片框1)).startsWith(QStringLiteral("直角三角形示意图")));
+        QStringList diagrams;
+        ModalWatcher watcher([&](QWidget* window) {
+            diagrams << spoken(window) + QStringLiteral(" | ") + spoken(window->findChild<QWidget*>(QStringLiteral("图片框1")));
+        });
+        w.click(圆弧类型单选框2R);
+        w.click(圆弧类型单选框4R);
+        QCOMPARE(diagrams, (QStringList{QStringLiteral("圆弧类型2R示意图 | 2R示意图：两端为整圆弧的长槽轮廓"),
+                                        QStringLiteral("圆弧类型4R示意图 | 4R示意图：四角倒圆角R的长方形")}));
+    }
+
+    void theMainWindowIsAWindow() {
+        StartedWindow w;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w.window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("计算器"));
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+MACHCALC_WIDGET_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

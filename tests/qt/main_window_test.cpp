@@ -2,11 +2,14 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "modal_watcher.h"
+#include "widget_test_main.h"
 
 // The meta-object compiler reads only the test class; it cannot parse the control names.
 #ifndef Q_MOC_RUN
@@ -168,7 +171,8 @@ private slots:
         QCOMPARE(box->currentText(), QStringLiteral("4"));
         QCOMPARE(w.window.toolkit().list_selection(长方形比重组合框), -1);
         QTest::keyClicks(box->lineEdit(), QStringLiteral("5"));
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        ModalWatcher watcher;  // Enter computes, and the empty block gives a notice
+        w.press(Qt::Key_Return);
         QCOMPARE(box->currentText(), QStringLiteral("45"));
         QCOMPARE(box->count(), 5);
         QCOMPARE(w.window.toolkit().list_selection(长方形比重组合框), -1);
@@ -298,14 +302,34 @@ private slots:
         QTRY_COMPARE(w.window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
-    void escapeClosesTheWindow() {
+    void noticeBelongsToTheMainWindowAndReadsChinese() {
         StartedWindow w;
-        w.window.activateWindow();
-        w.get(长方形长度编辑框)->setFocus();
-        QTest::keyClick(w.get(长方形长度编辑框), Qt::Key_Escape);
-        QVERIFY(!w.window.isVisible());
+        QString button;
+        QWidget* parent = nullptr;
+        ModalWatcher watcher([&](QWidget* notice) {
+            parent = notice->parentWidget();
+            button = qobject_cast<QMessageBox*>(notice)->button(QMessageBox::Ok)->text();
+        });
+        w.click(长方体计算按钮);
+        QCOMPARE(watcher.seen().size(), std::size_t{1});
+        QCOMPARE(parent, &w.window);
+        QCOMPARE(button, QStringLiteral("确定"));
+    }
+
+    void diagramWindowBelongsToTheMainWindowYetSitsMidScreen() {
+        StartedWindow w;
+        QWidget* parent = nullptr;
+        QPoint centre;
+        ModalWatcher watcher([&](QWidget* diagram) {
+            parent = diagram->parentWidget();
+            centre = diagram->frameGeometry().center();
+        });
+        w.click(圆弧类型单选框4R);
+        QCOMPARE(parent, &w.window);
+        const QPoint screen_centre = w.window.screen()->availableGeometry().center();
+        QVERIFY((centre - screen_centre).manhattanLength() <= 2);
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+MACHCALC_WIDGET_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -10,9 +10,11 @@
 
 #include "modal_watcher.h"
 #include "random_texts.h"
+#include "widget_test_main.h"
 
 // The meta-object compiler reads only the test class; it cannot parse the control names.
 #ifndef Q_MOC_RUN
+#include "rules/keyboard.h"
 #include "support/result_lines.h"
 #include "support/system_notices.h"
 #include "window_fixture.h"
@@ -118,11 +120,19 @@ private:
         w_.pick(*id, position);
     }
 
+    // Enter in a box or on a compute button computes, like a click on the button.
     void move_focus_on() {
         QWidget* focused = QApplication::focusWidget();
         if (!focused) return;
         const bool enter = below(2);
         log(enter ? QStringLiteral("Enter") : QStringLiteral("Tab"));
+        const std::optional<Control> id = w_.window.id_of(focused);
+        const std::optional<Control> button = enter && id ? enter_button(*id) : std::nullopt;
+        for (const ComputeButton& compute : kComputeButtons) {
+            if (button != compute.button || !w_.window.control(compute.button)->isVisible()) continue;
+            clicked_ = &compute;
+            label_before_ = w_.window.toolkit().text(compute.label);
+        }
         QTest::keyClick(focused, enter ? Qt::Key_Return : Qt::Key_Tab);
     }
 
@@ -284,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+MACHCALC_WIDGET_TEST_MAIN(MonkeyTest)
 #include "monkey_test.moc"

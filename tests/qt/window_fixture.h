@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QTabBar>
 #include <QTest>
+#include <optional>
 
 #include "qt/main_window.h"
 #include "qt/qt_toolkit.h"
@@ -22,6 +23,8 @@ public:
         on_main_window_created(window.toolkit());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 
     template <class Widget = QWidget>
@@ -75,6 +78,15 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
         const QRect item = view->visualRect(view->model()->index(position, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    // The control that has the focus, if it is one of the catalogue's.
+    std::optional<Control> focused() const { return window.id_of(QApplication::focusWidget()); }
+
+    // A key as the window system delivers it: to the focused control, or to an open
+    // list or menu.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
     }
 
     QString text(Control id) const {

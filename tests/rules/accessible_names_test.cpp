@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "rules/accessible_names.h"
@@ -53,15 +54,34 @@ TEST(AccessibleNames, OnlyBoxesHaveCaptions) {
 }
 
 // Every compute button reads "计算" and a result label shows only its result, so each
-// needs a name of its own that tells it from the others.
-TEST(AccessibleNames, ComputeButtonsAndResultsHaveNamesOfTheirOwn) {
+// needs words of its own that tell it from the others.
+TEST(AccessibleNames, ComputeButtonsAndResultsAreToldApart) {
     std::set<std::string_view> names;
     for (const ControlSpec& row : catalogue()) {
         if (row.kind != ControlKind::Button && !shows_result(row.id)) continue;
-        const std::string_view name = accessible_name(row.id);
+        const std::string_view name =
+            row.kind == ControlKind::Button ? accessible_name(row.id) : accessible_description(row.id);
         EXPECT_FALSE(name.empty()) << row.name;
         EXPECT_NE(name, row.text) << row.name;
-        EXPECT_TRUE(names.insert(name).second) << row.name << " shares its name " << name;
+        EXPECT_TRUE(names.insert(name).second) << row.name << " shares " << name;
+    }
+}
+
+// Outside the triangle's titled group box, a radio button names its group itself.
+TEST(AccessibleNames, RadioButtonsOutsideATitledGroupSayTheirGroup) {
+    for (const ControlSpec& row : catalogue()) {
+        if (row.kind != ControlKind::RadioButton || row.parent == 分组框2) continue;
+        const std::string_view name = accessible_name(row.id);
+        EXPECT_TRUE(name.ends_with(std::string("：").append(row.text))) << row.name << ": " << name;
+    }
+    EXPECT_EQ(accessible_name(圆弧类型单选框2R), "圆弧类型：2R");
+}
+
+TEST(AccessibleNames, ResultLabelsAreNamedByTheirResult) {
+    for (const ControlSpec& row : catalogue()) {
+        if (shows_result(row.id)) {
+            EXPECT_EQ(accessible_name(row.id), "") << row.name;
+        }
     }
 }
 
