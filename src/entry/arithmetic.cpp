@@ -1,13 +1,14 @@
 #include "entry/arithmetic.h"
 
-#include <fpu_control.h>
+#include <cstdint>
 
 namespace machcalc::arith {
 
 void set_extended_precision_mode() {
-    fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM |
-                         _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    _FPU_SETCW(word);
+    // 64-bit significand, round to nearest, every exception masked. Loaded directly
+    // into the x87 unit, so that the Linux and the Windows build start alike.
+    const std::uint16_t word = 0x037F;
+    asm volatile("fldcw %0" : : "m"(word));
 }
 
 }  // namespace machcalc::arith

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "entry/transcendental.h"
+
 namespace machcalc::arith {
 
 using extended = long double;
@@ -33,9 +35,11 @@ double product(extended first, Factors... rest) {
     return rounded(p);
 }
 
-inline double tan(extended radians) { return rounded(std::tan(radians)); }
-inline double cos(extended radians) { return rounded(std::cos(radians)); }
-inline double atan(extended x) { return rounded(std::atan(x)); }
+// Our own, not the C runtime's: the runtimes of the Linux and Windows builds round
+// differently, and the same entries must give the same line on both.
+inline double tan(extended radians) { return rounded(tan_extended(radians)); }
+inline double cos(extended radians) { return rounded(cos_extended(radians)); }
+inline double atan(extended x) { return rounded(atan_extended(x)); }
 inline double sqrt(extended x) { return rounded(std::sqrt(x)); }
 
 // Sets the x87 unit to extended precision, round to nearest, all exceptions masked.
