@@ -1,7 +1,8 @@
 // The floor of the start-up benchmark: about the least any Qt Widgets program of
 // machcalc's shape does before its window is up. A window of machcalc's first size
-// with a tab widget of four pages and 60 controls with Chinese texts, and on the first
-// page a 900 × 350 JPEG (an embedded resource) stretched over its label.
+// with a tab widget of four pages and 60 controls with Chinese texts; like machcalc's,
+// its first page shows no picture, and a later page a 900 × 350 JPEG (an embedded
+// resource) stretched over its label.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,9 +59,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTabWidget window;
     window.setWindowTitle(QStringLiteral("下限"));
-    window.addTab(page(QStringLiteral("材料"), true), QStringLiteral("材料重量"));
+    window.addTab(page(QStringLiteral("材料"), false), QStringLiteral("材料重量"));
     window.addTab(page(QStringLiteral("下刀"), false), QStringLiteral("下刀角度"));
-    window.addTab(page(QStringLiteral("三角"), false), QStringLiteral("三角函数"));
+    window.addTab(page(QStringLiteral("三角"), true), QStringLiteral("三角函数"));
     window.addTab(page(QStringLiteral("关于"), false), QStringLiteral("关于"));
     window.setFixedSize(340, 335);
     window.show();
