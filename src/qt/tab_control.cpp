@@ -28,6 +28,25 @@ protected:
         return {fontMetrics().horizontalAdvance(tabText(index)) + kCaptionMargin, kStripHeight};
     }
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    // The style draws a caption inside padding wider than these tabs leave, and would
+    // clip it; the tab's shape is the style's, its caption is centred on the whole tab.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+            painter.setPen(tab.palette.color(QPalette::WindowText));
+            const QRect caption = tab.rect.adjusted(0, i == currentIndex() ? 0 : 2, 0, 0);
+            painter.drawText(caption, Qt::AlignCenter, tabText(i));
+            if (i == currentIndex() && hasFocus()) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(this);
+                focus.rect = fontMetrics().boundingRect(caption, Qt::AlignCenter, tabText(i)).adjusted(-2, -1, 2, 1);
+                painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+            }
+        }
+    }
     void keyPressEvent(QKeyEvent* event) override {
         moving_along_ = true;
         QTabBar::keyPressEvent(event);
