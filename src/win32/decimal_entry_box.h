@@ -1,0 +1,14 @@
+#pragma once
+#include <windows.h>
+
+namespace machcalc {
+
+// Turns an edit box into a decimal entry box: typing (keyboard or an input method)
+// accepts only digits, "-" and "."; pasting is not filtered; on losing the focus the
+// text is rewritten as the number it starts with.
+void make_decimal_entry_box(HWND edit);
+
+// Rewrites the box's text as the number it starts with, keeping caret and selection.
+void normalise_decimal_entry_box(HWND edit);
+
+}  // namespace machcalc

@@ -1,0 +1,137 @@
+#include "win32/keyboard_navigation.h"
+
+#include <commctrl.h>
+
+#include <optional>
+#include <vector>
+
+#include "rules/keyboard.h"
+#include "win32/decimal_entry_box.h"
+#include "win32/main_window.h"
+#include "win32/material_box.h"
+
+namespace machcalc {
+namespace {
+
+constexpr int kPages = 4;
+
+bool pressed(int key) { return GetKeyState(key) < 0; }
+
+bool is_radio_button(Control id) { return spec_of(id).kind == ControlKind::RadioButton; }
+
+bool in_same_radio_group(Control a, Control b) {
+    return is_radio_button(a) && is_radio_button(b) && spec_of(a).page == spec_of(b).page &&
+           spec_of(a).parent == spec_of(b).parent;
+}
+
+bool checked(const MainWindow& window, Control id) {
+    return SendMessageW(window.control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// One stop of the Tab key: a control, or a whole radio group entered at its checked
+// button (its first shown button when none is checked).
+struct Stop {
+    std::vector<Control> members;
+    Control target() const { return members.front(); }
+};
+
+std::vector<Stop> stops_of_page(const MainWindow& window) {
+    const int page = window.current_page();
+    std::vector<Stop> stops;
+    for (Control id : tab_order()) {
+        if (spec_of(id).page != page || !IsWindowVisible(window.control(id))) continue;
+        if (!stops.empty() && in_same_radio_group(stops.back().members.front(), id)) {
+            Stop& group = stops.back();
+            group.members.push_back(id);
+            if (checked(window, id) && !checked(window, group.members.front())) std::swap(group.members.front(), group.members.back());
+            continue;
+        }
+        stops.push_back(Stop{{id}});
+    }
+    return stops;
+}
+
+void move_focus(MainWindow& window, std::optional<Control> focused, bool backwards) {
+    const std::vector<Stop> stops = stops_of_page(window);
+    // The tab strip is one more stop, after the page's last control.
+    const int count = static_cast<int>(stops.size()) + 1;
+    int at = count - 1;
+    for (int i = 0; i < static_cast<int>(stops.size()); ++i)
+        for (Control member : stops[static_cast<std::size_t>(i)].members)
+            if (focused == member) at = i;
+    if (!focused || *focused == Control::选择夹) at = count - 1;
+    const int next = (at + (backwards ? count - 1 : 1)) % count;
+    if (next == count - 1)
+        SetFocus(window.control(Control::选择夹));
+    else
+        window.focus(stops[static_cast<std::size_t>(next)].target());
+}
+
+// The arrow keys move through a radio group, wrapping, and click the button they reach.
+bool move_in_radio_group(MainWindow& window, Control focused, bool backwards) {
+    std::vector<Control> group;
+    for (const ControlSpec& row : catalogue())
+        if (in_same_radio_group(row.id, focused) && IsWindowVisible(window.control(row.id))) group.push_back(row.id);
+    if (group.size() < 2) return true;
+    std::size_t at = 0;
+    while (group[at] != focused) ++at;
+    const Control next = group[(at + (backwards ? group.size() - 1 : 1)) % group.size()];
+    window.focus(next);
+    window.click(next);
+    return true;
+}
+
+void step_page(MainWindow& window, bool backwards) {
+    window.switch_to_page((window.current_page() + (backwards ? kPages - 1 : 1)) % kPages);
+}
+
+bool list_dropped(const MainWindow& window, std::optional<Control> focused) {
+    return focused && spec_of(*focused).kind == ControlKind::MaterialBox &&
+           material_list_dropped(window.control(*focused));
+}
+
+bool press_enter(MainWindow& window, std::optional<Control> focused) {
+    if (!focused || list_dropped(window, focused)) return false;
+    const std::optional<Control> button = enter_button(*focused);
+    if (!button) return false;
+    // The calculation reads the box as it reads it after a click: normalised.
+    if (spec_of(*focused).kind == ControlKind::DecimalBox) normalise_decimal_entry_box(window.control(*focused));
+    window.click(*button);
+    return true;
+}
+
+}  // namespace
+
+bool handle_main_window_key(MainWindow& window, const MSG& message) {
+    if (message.message != WM_KEYDOWN) return false;
+    if (message.hwnd != window.handle() && !IsChild(window.handle(), message.hwnd)) return false;
+    const std::optional<Control> focused = window.control_holding(message.hwnd);
+    const bool control = pressed(VK_CONTROL), shift = pressed(VK_SHIFT);
+    switch (message.wParam) {
+        case VK_TAB:
+            if (control)
+                step_page(window, shift);
+            else
+                move_focus(window, focused, shift);
+            return true;
+        case VK_NEXT:
+        case VK_PRIOR:
+            if (!control) return false;
+            step_page(window, message.wParam == VK_PRIOR);
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            if (!focused || !is_radio_button(*focused)) return false;
+            return move_in_radio_group(window, *focused, message.wParam == VK_LEFT || message.wParam == VK_UP);
+        case VK_RETURN: return press_enter(window, focused);
+        case VK_ESCAPE:
+            if (list_dropped(window, focused)) return false;
+            PostMessageW(window.handle(), WM_CLOSE, 0, 0);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace machcalc

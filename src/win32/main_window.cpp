@@ -1,0 +1,434 @@
+#include "win32/main_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "rules/accessible_names.h"
+#include "rules/handlers.h"
+#include "rules/keyboard.h"
+#include "rules/window_rules.h"
+#include "win32/control_ids.h"
+#include "win32/decimal_entry_box.h"
+#include "win32/dpi.h"
+#include "win32/group_box.h"
+#include "win32/material_box.h"
+#include "win32/picture_box.h"
+#include "win32/resource_ids.h"
+#include "win32/tab_strip.h"
+#include "win32/utf16.h"
+#include "win32/win32_toolkit.h"
+#include "win32/window_text.h"
+
+namespace machcalc {
+namespace {
+
+// The tab strip fills the 24 pixels above the pages' first controls.
+constexpr int kTabHeight = 22;
+// Tabs as wide as their captions plus this on either side, so that every tab is still
+// reachable at the narrowest window size.
+constexpr int kTabPadding = 6;
+// Text field and dropped list of a material box together.
+constexpr int kMaterialBoxDroppedHeight = 160;
+// A push button's caption needs this much room besides its text.
+constexpr int kButtonMargin = 8;
+
+HICON program_icon(int size) {
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MACHCALC_PROGRAM_ICON), IMAGE_ICON, size, size, 0));
+}
+
+void register_class(WNDPROC window_proc) {
+    static const bool registered = [window_proc] {
+        WNDCLASSEXW window_class{};
+        window_class.cbSize = sizeof(window_class);
+        window_class.lpfnWndProc = window_proc;
+        window_class.hInstance = GetModuleHandleW(nullptr);
+        window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+        window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        window_class.lpszClassName = kMainWindowClass;
+        window_class.hIcon = program_icon(GetSystemMetrics(SM_CXICON));
+        window_class.hIconSm = program_icon(GetSystemMetrics(SM_CXSMICON));
+        return RegisterClassExW(&window_class) != 0;
+    }();
+    (void)registered;
+}
+
+bool is_page_level(const ControlSpec& row) { return row.kind != ControlKind::TabControl && row.parent == Control::选择夹; }
+
+bool is_radio_button(Control id) { return spec_of(id).kind == ControlKind::RadioButton; }
+
+bool in_same_radio_group(Control a, Control b) {
+    return is_radio_button(a) && is_radio_button(b) && spec_of(a).page == spec_of(b).page &&
+           spec_of(a).parent == spec_of(b).parent;
+}
+
+// The first radio button of each group starts the group for Windows' own navigation
+// (and for screen readers); every other control starts one of its own.
+bool starts_group(const ControlSpec& row) {
+    if (row.kind != ControlKind::RadioButton) return true;
+    return std::ranges::none_of(catalogue(), [&](const ControlSpec& other) {
+        return other.id < row.id && in_same_radio_group(other.id, row.id);
+    });
+}
+
+// A caption too wide for its button is stacked one character a line, as the tall,
+// narrow compute button of the ramp-angle page is meant to show it.
+std::wstring button_caption(const ControlSpec& row, HFONT font, int dpi) {
+    std::wstring caption = utf16(row.text);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    if (extent.cx <= scaled(row.width - kButtonMargin, dpi)) return caption;
+    std::wstring stacked;
+    for (wchar_t c : caption) {
+        if (!stacked.empty()) stacked += L"\r\n";
+        stacked += c;
+    }
+    return stacked;
+}
+
+// The controls whose caption is another control's: each is created with its box.
+bool is_caption(Control id) {
+    return std::ranges::any_of(catalogue(), [&](const ControlSpec& row) { return caption_of(row.id) == id; });
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : controls_(catalogue().size()) {
+    register_class(window_proc);
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kMainWindowClass, utf16(kMainWindow.title).c_str(),
+                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+                              CW_USEDEFAULT, CW_USEDEFAULT, kMainWindow.designed_width, kMainWindow.designed_height,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    dpi_ = dpi_of(window_);
+    fonts_.create(dpi_);
+    toolkit_ = std::make_unique<Win32Toolkit>(*this);
+
+    // Centred by its designed size; the sizes set later keep the top-left corner.
+    outer_ = {kMainWindow.designed_width, kMainWindow.designed_height};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int width = scaled(outer_.cx, dpi_), height = scaled(outer_.cy, dpi_);
+    SetWindowPos(window_, nullptr, area.left + (area.right - area.left - width) / 2,
+                 area.top + (area.bottom - area.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    create_controls();
+    show_page(0);
+}
+
+MainWindow::~MainWindow() {
+    if (IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+}
+
+void MainWindow::create_controls() {
+    for (const ControlSpec& row : catalogue()) {
+        ControlState& state = controls_[static_cast<std::size_t>(row.id)];
+        state.x = row.x;
+        state.y = row.y;
+        state.width = row.width;
+        state.height = row.height;
+    }
+    for (const ControlSpec& row : catalogue()) {
+        if (is_caption(row.id)) continue;
+        if (const std::optional<Control> caption = caption_of(row.id))
+            controls_[static_cast<std::size_t>(*caption)].window = create_control(spec_of(*caption));
+        controls_[static_cast<std::size_t>(row.id)].window = create_control(row);
+    }
+    // The pages' controls lie on the tab control: it goes to the bottom of the z-order.
+    SetWindowPos(control(Control::选择夹), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    apply_dpi();
+    for (const ControlSpec& row : catalogue()) {
+        const HWND created = control(row.id);
+        spoken_names_.set_name(created, accessible_name(row.id));
+        if (shows_result(row.id)) spoken_names_.set_description(created, row.text);
+    }
+}
+
+HWND MainWindow::create_control(const ControlSpec& row) {
+    const HWND parent = row.kind == ControlKind::TabControl || row.parent == Control::选择夹 ? window_ : control(row.parent);
+    const int id = control_id(row.id);
+    const RECT place{row.x, row.y, row.x + row.width, row.y + row.height};
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (starts_group(row) ? WS_GROUP : 0);
+    DWORD extended = 0;
+    const wchar_t* window_class = L"STATIC";
+    std::wstring text = utf16(row.text);
+    switch (row.kind) {
+        case ControlKind::Label:
+        case ControlKind::TransparentLabel: style |= SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX; break;
+        case ControlKind::EditBox:
+        case ControlKind::DecimalBox:
+            window_class = L"EDIT";
+            style |= WS_TABSTOP | ES_AUTOHSCROLL;
+            extended = WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::MultiLineEdit:
+            window_class = L"EDIT";
+            style |= WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+            extended = WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::Button:
+            window_class = L"BUTTON";
+            style |= WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE;
+            text = button_caption(row, fonts_[row.font], dpi_);
+            break;
+        case ControlKind::RadioButton:
+            window_class = L"BUTTON";
+            style |= WS_TABSTOP | BS_RADIOBUTTON;
+            break;
+        case ControlKind::GroupBox:
+            window_class = L"BUTTON";
+            style |= BS_GROUPBOX | WS_CLIPCHILDREN;
+            extended = WS_EX_CONTROLPARENT;
+            break;
+        case ControlKind::TabControl:
+            window_class = WC_TABCONTROLW;
+            style |= WS_TABSTOP | TCS_TABS | TCS_SINGLELINE;
+            break;
+        case ControlKind::MaterialBox: return create_material_box(parent, id, place);
+        case ControlKind::PictureBox: return create_picture_box(parent, id, Picture::Triangle, place);
+    }
+    const HWND created = CreateWindowExW(extended, window_class, text.c_str(), style, place.left, place.top,
+                                         row.width, row.height, parent,
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                                         nullptr);
+    switch (row.kind) {
+        case ControlKind::DecimalBox: make_decimal_entry_box(created); break;
+        case ControlKind::GroupBox: make_parent_group_box(created); break;
+        case ControlKind::TabControl: {
+            for (int page = 0; page < static_cast<int>(std::size(kPageTitles)); ++page) {
+                std::wstring title = utf16(kPageTitles[page]);
+                TCITEMW item{};
+                item.mask = TCIF_TEXT;
+                item.pszText = title.data();
+                SendMessageW(created, TCM_INSERTITEMW, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&item));
+            }
+            watch_tab_strip_keys(created, *this);
+            break;
+        }
+        default: break;
+    }
+    return created;
+}
+
+// Places every control and the window at the present DPI, with its fonts.
+void MainWindow::apply_dpi() {
+    fonts_.create(dpi_);
+    for (const ControlSpec& row : catalogue()) {
+        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[row.font]), FALSE);
+        place(row.id);
+    }
+    const HWND tabs = control(Control::选择夹);
+    SendMessageW(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(0, scaled(kTabHeight, dpi_)));
+    SendMessageW(tabs, TCM_SETPADDING, 0, MAKELPARAM(scaled(kTabPadding, dpi_), scaled(3, dpi_)));
+    page_background_.capture(tabs);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::place(Control id) {
+    const ControlState& state = controls_[static_cast<std::size_t>(id)];
+    int height = state.height;
+    if (spec_of(id).kind == ControlKind::MaterialBox) {
+        // The window's height is the text field's and the dropped list's together; the
+        // text field keeps the catalogue's height.
+        height = kMaterialBoxDroppedHeight;
+        const int field = scaled(state.height, dpi_) - 2 * GetSystemMetrics(SM_CYEDGE) - 2;
+        SendMessageW(state.window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(field, 1));
+    }
+    SetWindowPos(state.window, nullptr, scaled(state.x, dpi_), scaled(state.y, dpi_), scaled(state.width, dpi_),
+                 scaled(height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<Control> MainWindow::control_holding(HWND window) const {
+    for (HWND candidate = window; candidate && candidate != window_; candidate = GetParent(candidate)) {
+        if (const std::optional<Control> id = control_with_id(GetDlgCtrlID(candidate)))
+            if (control(*id) == candidate) return id;
+    }
+    return std::nullopt;
+}
+
+int MainWindow::current_page() const {
+    return static_cast<int>(SendMessageW(control(Control::选择夹), TCM_GETCURSEL, 0, 0));
+}
+
+void MainWindow::set_outer_size(int width, int height) {
+    outer_ = {width, height};
+    SetWindowPos(window_, nullptr, 0, 0, scaled(width, dpi_), scaled(height, dpi_),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::set_top(Control id, int top) {
+    controls_[static_cast<std::size_t>(id)].y = top;
+    place(id);
+}
+
+void MainWindow::set_height(Control id, int height) {
+    controls_[static_cast<std::size_t>(id)].height = height;
+    place(id);
+}
+
+void MainWindow::set_visible(Control id, bool visible) {
+    controls_[static_cast<std::size_t>(id)].visible = visible;
+    const ControlSpec& row = spec_of(id);
+    const bool shown = visible && (!is_page_level(row) || row.page == current_page());
+    ShowWindow(control(id), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void MainWindow::set_caption(Control id, std::string_view text) {
+    set_window_text(control(id), text);
+    if (shows_result(id)) spoken_names_.set_description(control(id), text);
+}
+
+void MainWindow::check(Control radio_button) {
+    for (const ControlSpec& row : catalogue()) {
+        if (!in_same_radio_group(row.id, radio_button)) continue;
+        SendMessageW(control(row.id), BM_SETCHECK, row.id == radio_button ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+void MainWindow::click(Control id) {
+    if (is_radio_button(id)) check(id);
+    if (const ClickHandler handler = click_handler(id)) handler(*toolkit_);
+    keep_focus_on_a_shown_control();
+}
+
+void MainWindow::show_page(int page) {
+    for (const ControlSpec& row : catalogue()) {
+        if (!is_page_level(row)) continue;
+        const bool shown = row.page == page && controls_[static_cast<std::size_t>(row.id)].visible;
+        ShowWindow(control(row.id), shown ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+void MainWindow::switch_to_page(int page) {
+    SendMessageW(control(Control::选择夹), TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
+    show_page(page);
+    apply_page_size(*toolkit_);
+    focus_first_control();
+}
+
+// Runs whenever the tab control changes its page itself: a click on another tab, or an
+// arrow key on the focused strip.
+void MainWindow::on_page_selected() {
+    show_page(current_page());
+    apply_page_size(*toolkit_);
+    if (!arrow_key_on_strip_) focus_first_control();
+}
+
+void MainWindow::focus(Control id) {
+    const HWND target = control(id);
+    SetFocus(target);
+    const ControlKind kind = spec_of(id).kind;
+    if (kind == ControlKind::EditBox || kind == ControlKind::DecimalBox) SendMessageW(target, EM_SETSEL, 0, -1);
+}
+
+void MainWindow::focus_first_control() {
+    const int page = current_page();
+    for (Control id : tab_order()) {
+        if (spec_of(id).page != page || !IsWindowVisible(control(id))) continue;
+        if (is_radio_button(id)) {
+            for (const ControlSpec& row : catalogue())
+                if (in_same_radio_group(row.id, id) && SendMessageW(control(row.id), BM_GETCHECK, 0, 0) == BST_CHECKED)
+                    id = row.id;
+        }
+        focus(id);
+        return;
+    }
+}
+
+// A layout handler may hide the control that has the focus; the focus then moves to
+// the page's first control rather than stay on a control nobody sees.
+void MainWindow::keep_focus_on_a_shown_control() {
+    const HWND focused = GetFocus();
+    if (focused && focused != window_ && !IsWindowVisible(focused) && IsChild(window_, focused)) focus_first_control();
+}
+
+void MainWindow::on_command(HWND from, int id, int code) {
+    const std::optional<Control> control_id = control_with_id(id);
+    if (!control_id || control(*control_id) != from) return;
+    switch (spec_of(*control_id).kind) {
+        case ControlKind::Button:
+        case ControlKind::RadioButton:
+            if (code == BN_CLICKED) click(*control_id);
+            break;
+        case ControlKind::MaterialBox: on_material_box_notification(from, code); break;
+        default: break;
+    }
+}
+
+LRESULT CALLBACK MainWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+        return self->handle_message(message, wparam, lparam);
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (lparam) on_command(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
+            return 0;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+            if (header->hwndFrom != control(Control::选择夹)) break;
+            if (header->code == TCN_SELCHANGE) on_page_selected();
+            // A click on a tab, also on the page already shown, applies the size rule.
+            if (header->code == static_cast<UINT>(NM_CLICK)) {
+                apply_page_size(*toolkit_);
+                focus_first_control();
+            }
+            return 0;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            const auto dc = reinterpret_cast<HDC>(wparam);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(background_for(reinterpret_cast<HWND>(lparam), dc));
+        }
+        case WM_THEMECHANGED:
+        case WM_SYSCOLORCHANGE: page_background_.capture(control(Control::选择夹)); break;
+        case WM_CTLCOLOREDIT:
+            // The About box has the window's background, not an entry box's white.
+            if (reinterpret_cast<HWND>(lparam) == control(Control::编辑框3)) {
+                const auto dc = reinterpret_cast<HDC>(wparam);
+                SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            }
+            break;
+        case WM_ACTIVATE:
+            // Windows gives a plain window the focus itself on activation: hand it back to
+            // the control that had it, for instance after a notice.
+            if (LOWORD(wparam) == WA_INACTIVE) {
+                focus_when_deactivated_ = GetFocus();
+            } else if (focus_when_deactivated_ && IsWindowVisible(focus_when_deactivated_) &&
+                       IsChild(window_, focus_when_deactivated_)) {
+                SetFocus(focus_when_deactivated_);
+                return 0;
+            }
+            break;
+        case WM_DPICHANGED: {
+            dpi_ = HIWORD(wparam);
+            const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, scaled(outer_.cx, dpi_),
+                         scaled(outer_.cy, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+            apply_dpi();
+            return 0;
+        }
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+    }
+    return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+}  // namespace machcalc

@@ -1,0 +1,20 @@
+#pragma once
+#include <windows.h>
+
+namespace machcalc {
+
+// An editable drop-down list of the five materials (CBS_DROPDOWN). Its list selection
+// is the item last picked, 0 at creation while the text field is still empty, and -1
+// once the user types; the list never changes and typed text is taken literally.
+HWND create_material_box(HWND parent, int control_id, RECT place);
+
+// The list selection: 0 to 4, or -1.
+int material_selection(HWND box);
+
+// Keeps the list selection up to date; called with the box's WM_COMMAND notifications.
+void on_material_box_notification(HWND box, int code);
+
+// Whether the box's list is dropped down.
+bool material_list_dropped(HWND box);
+
+}  // namespace machcalc

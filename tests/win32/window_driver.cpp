@@ -1,0 +1,226 @@
+#include "window_driver.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "rules/window_rules.h"
+#include "win32/control_ids.h"
+#include "win32/diagram_window.h"
+#include "win32/message_loop.h"
+#include "win32/utf16.h"
+#include "win32/window_text.h"
+
+namespace machcalc::testing {
+
+StartedWindow::StartedWindow() {
+    on_main_window_created(window.toolkit());
+    ShowWindow(window.handle(), SW_SHOW);
+    SetForegroundWindow(window.handle());
+    pump();
+}
+
+StartedWindow::~StartedWindow() {
+    DestroyWindow(window.handle());
+    pump();
+}
+
+std::string StartedWindow::text(Control id) const { return utf8(window_text(get(id))); }
+
+Size StartedWindow::outer_size() const {
+    RECT frame;
+    GetWindowRect(window.handle(), &frame);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+RECT StartedWindow::place(Control id) const {
+    RECT rect;
+    GetWindowRect(get(id), &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(get(id)), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+HWND StartedWindow::text_field(Control box) const {
+    if (spec_of(box).kind != ControlKind::MaterialBox) return get(box);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    GetComboBoxInfo(get(box), &info);
+    return info.hwndItem;
+}
+
+void StartedWindow::pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quit_status_ = static_cast<int>(message.wParam);
+            continue;
+        }
+        dispatch(window, message);
+    }
+}
+
+void StartedWindow::click(Control id) {
+    SendMessageW(get(id), BM_CLICK, 0, 0);
+    pump();
+}
+
+void StartedWindow::click_tab(int page) {
+    const HWND tabs = get(Control::选择夹);
+    RECT tab;
+    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&tab));
+    const LPARAM point = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(tabs, WM_LBUTTONUP, 0, point);
+    pump();
+}
+
+void StartedWindow::focus(Control id) {
+    SetFocus(get(id));
+    pump();
+}
+
+void StartedWindow::type(Control box, std::string_view text) {
+    focus(box);
+    for (wchar_t c : utf16(text)) SendMessageW(text_field(box), WM_CHAR, c, 1);
+    pump();
+}
+
+void StartedWindow::type_through_input_method(Control box, std::string_view text) {
+    focus(box);
+    for (wchar_t c : utf16(text)) SendMessageW(text_field(box), WM_IME_CHAR, c, 1);
+    pump();
+}
+
+void StartedWindow::paste(Control box, std::string_view text) {
+    focus(box);
+    SendMessageW(text_field(box), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(utf16(text).c_str()));
+    pump();
+}
+
+// Drops the list down and clicks the item, as the user picks with the mouse.
+void StartedWindow::pick(Control material_box, int item) {
+    const HWND box = get(material_box);
+    focus(material_box);
+    SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+    pump();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    GetComboBoxInfo(box, &info);
+    RECT rect;
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
+    const LPARAM point = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    SendMessageW(info.hwndList, WM_MOUSEMOVE, 0, point);
+    SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(info.hwndList, WM_LBUTTONUP, 0, point);
+    pump();
+}
+
+void StartedWindow::press(UINT key, bool control, bool shift) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    const HWND target = GetFocus() ? GetFocus() : window.handle();
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    pump();
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+namespace {
+
+ModalWatcher* g_watcher = nullptr;
+
+bool is_exclamation_icon(HWND box) {
+    const HICON exclamation = LoadIconW(nullptr, MAKEINTRESOURCEW(32515) /* IDI_EXCLAMATION */);
+    bool found = false;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) continue;
+        found = found || reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == exclamation;
+    }
+    return found;
+}
+
+int visible_buttons(HWND box) {
+    int count = 0;
+    wchar_t name[32];
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        GetClassNameW(child, name, 32);
+        if (lstrcmpiW(name, L"Button") == 0 && IsWindowVisible(child)) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+ModalWatcher::ModalWatcher(HWND main_window, std::function<void(HWND)> while_open)
+    : main_window_(main_window), while_open_(std::move(while_open)) {
+    g_watcher = this;
+    timer_ = SetTimer(nullptr, 0, 10, on_timer);
+}
+
+ModalWatcher::~ModalWatcher() {
+    KillTimer(nullptr, timer_);
+    g_watcher = nullptr;
+}
+
+void CALLBACK ModalWatcher::on_timer(HWND, UINT, UINT_PTR, DWORD) {
+    if (g_watcher) g_watcher->look();
+}
+
+void ModalWatcher::look() {
+    struct Found {
+        HWND main;
+        std::vector<HWND>* handled;
+        HWND window = nullptr;
+    } found{main_window_, &handled_};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& found = *reinterpret_cast<Found*>(data);
+            wchar_t name[64];
+            GetClassNameW(window, name, 64);
+            const bool modal = lstrcmpW(name, L"#32770") == 0 || lstrcmpW(name, kDiagramWindowClass) == 0;
+            if (!modal || !IsWindowVisible(window) ||
+                std::ranges::find(*found.handled, window) != found.handled->end())
+                return TRUE;
+            found.window = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    const HWND window = found.window;
+    if (!window) return;
+    handled_.push_back(window);
+
+    SeenModal seen;
+    wchar_t name[64];
+    GetClassNameW(window, name, 64);
+    seen.window_class = name;
+    seen.title = utf8(window_text(window));
+    seen.text = utf8(window_text(GetDlgItem(window, 0xFFFF)));
+    RECT frame;
+    GetWindowRect(window, &frame);
+    seen.outer_size = {frame.right - frame.left, frame.bottom - frame.top};
+    if (const HWND picture = GetDlgItem(window, control_id(Control::图片框1))) {
+        RECT rect;
+        GetWindowRect(picture, &rect);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+        seen.picture = rect;
+    }
+    seen.owned_by_main_window = GetWindow(window, GW_OWNER) == main_window_;
+    seen.main_window_disabled = !IsWindowEnabled(main_window_);
+    seen.exclamation_icon = is_exclamation_icon(window);
+    seen.buttons = visible_buttons(window);
+    seen.style = GetWindowLongW(window, GWL_STYLE);
+    seen.has_icon = GetClassLongPtrW(window, GCLP_HICON) != 0 || SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0;
+    seen_.push_back(seen);
+
+    if (while_open_) while_open_(window);
+    if (seen.window_class == kDiagramWindowClass)
+        PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 1);
+    else
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace machcalc::testing
