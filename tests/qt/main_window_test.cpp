@@ -15,12 +15,24 @@
 #ifndef Q_MOC_RUN
 #include "qt/main_window.h"
 #include "qt/tab_control.h"
+#include "qt/qt_text.h"
+#include "support/widget_cases.h"
 #include "window_fixture.h"
 
 using namespace machcalc;
-using machcalc::testing::ModalWatcher;
-using machcalc::testing::StartedWindow;
+using namespace machcalc::testing;
 using enum Control;
+
+namespace {
+
+// One row per case of a shared table, named after the case.
+template <class Case, std::size_t N>
+void add_rows(const Case (&cases)[N]) {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < N; ++i) QTest::newRow(std::string(cases[i].name).c_str()) << static_cast<int>(i);
+}
+
+}  // namespace
 #endif
 
 class MainWindowTest : public QObject {
@@ -57,37 +69,18 @@ private slots:
         QCOMPARE(w.get(按钮2)->objectName(), QStringLiteral("按钮2"));
     }
 
-    void tabClicksResizeTheWindow_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QList<int>>("radios");  // Control values clicked first, on page 0
-        QTest::addColumn<QSize>("size");
-        const auto ids = [](std::initializer_list<Control> list) {
-            QList<int> out;
-            for (Control c : list) out << static_cast<int>(c);
-            return out;
-        };
-        QTest::newRow("ramp page") << 1 << QList<int>{} << QSize(370, 230);
-        QTest::newRow("triangle page") << 2 << QList<int>{} << QSize(615, 580);
-        QTest::newRow("about page") << 3 << QList<int>{} << QSize(560, 250);
-        QTest::newRow("block none again") << 0 << ids({圆弧类型单选框无}) << QSize(340, 335);
-        QTest::newRow("block 2R") << 0 << ids({圆弧类型单选框2R}) << QSize(340, 335);
-        QTest::newRow("block 4R") << 0 << ids({圆弧类型单选框4R}) << QSize(360, 370);
-        QTest::newRow("cylinder solid") << 0 << ids({圆柱形单选框}) << QSize(370, 325);
-        QTest::newRow("cylinder hollow") << 0 << ids({圆柱形单选框, 圆柱空心单选框}) << QSize(370, 350);
-        QTest::newRow("hexagon") << 0 << ids({六角形单选框}) << QSize(370, 308);
-    }
+    void tabClicksResizeTheWindow_data() { add_rows(kPageSizeCases); }
 
     void tabClicksResizeTheWindow() {
-        QFETCH(int, page);
-        QFETCH(QList<int>, radios);
-        QFETCH(QSize, size);
+        QFETCH(int, row);
+        const PageSizeCase& c = kPageSizeCases[row];
         StartedWindow w;
         ModalWatcher watcher;
-        for (int id : radios) w.click(static_cast<Control>(id));
+        for (Control id : c.radios) w.click(id);
         w.click_tab(3);
-        w.click_tab(page);
-        QCOMPARE(w.window.tabs().current_page(), page);
-        QCOMPARE(w.outer_size(), size);
+        w.click_tab(c.page);
+        QCOMPARE(w.window.tabs().current_page(), c.page);
+        QCOMPARE(w.outer_size(), QSize(c.width, c.height));
     }
 
     void clickOnTheCurrentTabAppliesTheRuleAgain() {
@@ -108,51 +101,38 @@ private slots:
         QVERIFY(!w.get(长方形圆弧编辑框)->isVisible());  // hidden by the layout, stays hidden
     }
 
-    void decimalEntryBoxFiltersTypingAndNormalisesOnFocusLoss_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("letters dropped") << "1a2b.5c" << "12.5";
-        QTest::newRow("six significant digits") << "123.45678" << "123.457";
-        QTest::newRow("zero empties") << "0" << "";
-        QTest::newRow("lone minus empties") << "-" << "";
-        QTest::newRow("spaces dropped") << "1 0" << "10";
-        QTest::newRow("exponent letter dropped") << "1e3" << "13";
-        QTest::newRow("trailing point") << "7." << "7";
-    }
+    void decimalEntryBoxFiltersTypingAndNormalisesOnFocusLoss_data() { add_rows(kDecimalTypingCases); }
 
     void decimalEntryBoxFiltersTypingAndNormalisesOnFocusLoss() {
-        QFETCH(QString, typed);
-        QFETCH(QString, after);
+        QFETCH(int, row);
+        const DecimalTypingCase& c = kDecimalTypingCases[row];
         StartedWindow w;
-        w.type(长方形长度编辑框, typed);
+        w.type(长方形长度编辑框, qt_text(c.typed));
         w.get(长方形宽度编辑框)->setFocus(Qt::TabFocusReason);
-        QCOMPARE(w.text(长方形长度编辑框), after);
+        QCOMPARE(w.text(长方形长度编辑框), qt_text(c.after_focus_loss));
     }
 
     void decimalEntryBoxFiltersInputMethodText() {
         StartedWindow w;
-        w.type_through_input_method(长方形长度编辑框, QStringLiteral("1２a3"));
-        QCOMPARE(w.text(长方形长度编辑框), QStringLiteral("13"));
+        w.type_through_input_method(长方形长度编辑框, qt_text(kDecimalInputMethodCase.typed));
+        QCOMPARE(w.text(长方形长度编辑框), qt_text(kDecimalInputMethodCase.after_focus_loss));
     }
+
+    // Pasting is not filtered; the focus loss keeps the number the text starts with, or
+    // the text itself where its value is beyond a single (rewritten as "inf" it would
+    // read as 0).
+    void decimalEntryBoxKeepsPastedTextUntilFocusLoss_data() { add_rows(kDecimalPasteCases); }
 
     void decimalEntryBoxKeepsPastedTextUntilFocusLoss() {
+        QFETCH(int, row);
+        const DecimalTypingCase& c = kDecimalPasteCases[row];
         StartedWindow w;
         auto* box = w.get<QLineEdit>(长方形长度编辑框);
         box->setFocus();
-        box->insert(QStringLiteral("25mm"));  // what a paste does
-        QCOMPARE(box->text(), QStringLiteral("25mm"));
+        box->insert(qt_text(c.typed));  // what a paste does
+        QCOMPARE(box->text(), qt_text(c.typed));
         w.get(长方形宽度编辑框)->setFocus(Qt::TabFocusReason);
-        QCOMPARE(box->text(), QStringLiteral("25"));
-    }
-
-    // Rewritten as "inf", the box would read as 0; kept, it still reads as what was typed.
-    void decimalEntryBoxKeepsAValueBeyondASingle() {
-        StartedWindow w;
-        auto* box = w.get<QLineEdit>(长方形长度编辑框);
-        box->setFocus();
-        box->insert(QStringLiteral("1e39"));
-        w.get(长方形宽度编辑框)->setFocus(Qt::TabFocusReason);
-        QCOMPARE(box->text(), QStringLiteral("1e39"));
+        QCOMPARE(box->text(), qt_text(c.after_focus_loss));
     }
 
     void plainEditBoxesAcceptAnyText() {
@@ -190,57 +170,26 @@ private slots:
         QCOMPARE(w.window.toolkit().list_selection(六角比重组合框), 3);
     }
 
-    void cylinderComputesEndToEnd() {
+    void userStepsEndInTheirLineOrNotice_data() { add_rows(kEndToEndCases); }
+
+    void userStepsEndInTheirLineOrNotice() {
+        QFETCH(int, row);
+        const EndToEndCase& c = kEndToEndCases[row];
         StartedWindow w;
-        w.click(圆柱形单选框);
-        w.type(圆柱直径编辑框, QStringLiteral("1x00"));
-        w.type(圆柱长度编辑框, QStringLiteral("1000"));
-        w.click(圆柱空心单选框);
-        w.type(圆柱空心直径编辑框, QStringLiteral("50"));
-        w.pick(圆柱比重组合框, 1);
         ModalWatcher watcher;
-        w.click(圆柱体计算按钮);
-        QVERIFY(watcher.seen().empty());
-        QCOMPARE(w.text(圆柱体重量标签), QStringLiteral("材料重量= 46.358 (kg)"));
-    }
-
-    void blockComputesEndToEnd() {
-        StartedWindow w;
-        w.type(长方形长度编辑框, QStringLiteral("100"));
-        w.type(长方形宽度编辑框, QStringLiteral("50"));
-        w.type(长方形料厚编辑框, QStringLiteral("10"));
-        w.pick(长方形比重组合框, 2);
-        w.click(长方体计算按钮);
-        QCOMPARE(w.text(长方体重量标签), QStringLiteral("材料重量= 0.135 (kg)"));
-    }
-
-    void rampAngleComputesEndToEnd() {
-        StartedWindow w;
-        w.click_tab(1);
-        w.type_through_input_method(直径编辑框, QStringLiteral("２ ０"));
-        w.type(刀具直径编辑框, QStringLiteral("10"));
-        w.type(下刀深度编辑框, QStringLiteral("1"));
-        w.click(按钮2);
-        QCOMPARE(w.text(倾斜角度标签), QStringLiteral("倾斜角度 = 1.8232 °"));
-    }
-
-    void triangleSolvesEndToEnd() {
-        StartedWindow w;
-        w.click_tab(2);
-        w.type(直角边长a编辑框, QStringLiteral("3"));
-        w.type(直角边长b编辑框, QStringLiteral("4"));
-        {
-            ModalWatcher watcher;
-            w.click(三角函数计算按钮);
-            QCOMPARE(watcher.seen().size(), std::size_t{1});
-            QCOMPARE(watcher.seen().front().text, QStringLiteral("请选择你要求的数"));
+        for (const UserStep& step : c.steps) {
+            switch (step.step) {
+                case Step::ClickTab: w.click_tab(step.number); break;
+                case Step::Click: w.click(step.control); break;
+                case Step::Type: w.type(step.control, qt_text(step.text)); break;
+                case Step::TypeThroughInputMethod: w.type_through_input_method(step.control, qt_text(step.text)); break;
+                case Step::Pick: w.pick(step.control, step.number); break;
+            }
         }
-        w.click(直角边长c单选框);
-        w.click(三角函数计算按钮);
-        QCOMPARE(w.text(三角函数计算标签), QStringLiteral("直角边长c= 5 (mm)"));
-        w.click(角度a单选框);
-        w.click(三角函数计算按钮);
-        QCOMPARE(w.text(三角函数计算标签), QStringLiteral("角度α= 36.87 °"));
+        QCOMPARE(w.text(c.label), qt_text(c.line));
+        QStringList notices;
+        for (const auto& seen : watcher.seen()) notices << seen.text;
+        QCOMPARE(notices, c.notice.empty() ? QStringList{} : QStringList{qt_text(c.notice)});
     }
 
     void zeroTypedThenComputeGivesTheBlankNotice() {
