@@ -172,11 +172,32 @@ private slots:
                                         QStringLiteral("圆弧类型4R示意图 | 4R示意图：四角倒圆角R的长方形")}));
     }
 
-    void theMainWindowIsAWindow() {
+    void theMainWindowIsAWindowAndTheCurrentTabIsSelected() {
         StartedWindow w;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w.window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("计算器"));
+        w.click_tab(2);
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.window.tabs().tab_bar());
+        QCOMPARE(strip->role(), QAccessible::PageTabList);
+        QStringList tabs;
+        for (int i = 0; i < strip->childCount(); ++i) {
+            QAccessibleInterface* tab = strip->child(i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(strip->indexOfChild(tab), i);
+            tabs << tab->text(QAccessible::Name) + (tab->state().selected ? QStringLiteral("*") : QString());
+        }
+        QCOMPARE(tabs, (QStringList{QStringLiteral("材料重量"), QStringLiteral("UG螺旋下刀角度"),
+                                    QStringLiteral("三角函数*"), QStringLiteral("关于")}));
+    }
+
+    // A screen reader's "press" on a tab switches the page as a click does.
+    void pressingATabThroughTheScreenReaderSwitchesThePage() {
+        StartedWindow w;
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(w.window.tabs().tab_bar())->child(1);
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w.window.tabs().current_page(), 1);
+        QCOMPARE(w.outer_size(), QSize(370, 230));
     }
 };
 
