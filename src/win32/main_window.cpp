@@ -147,19 +147,34 @@ void MainWindow::create_controls() {
     }
     // The pages' controls lie on the tab control: it goes to the bottom of the z-order.
     SetWindowPos(control(Control::选择夹), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    apply_dpi();
     for (const ControlSpec& row : catalogue()) {
-        const HWND created = control(row.id);
-        spoken_names_.set_name(created, accessible_name(row.id));
-        if (shows_result(row.id)) spoken_names_.set_description(created, row.text);
+        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[row.font]), FALSE);
+        if (row.kind == ControlKind::MaterialBox) place(row.id);
+    }
+    style_tab_strip();
+    // A timer message comes only once no window is waiting to be painted.
+    SetTimer(window_, kGiveSpokenNames, USER_TIMER_MINIMUM, nullptr);
+}
+
+void MainWindow::give_spoken_names() {
+    spoken_names_.start();
+    for (const ControlSpec& row : catalogue()) {
+        const HWND control_window = control(row.id);
+        spoken_names_.set_name(control_window, accessible_name(row.id));
+        if (shows_result(row.id)) spoken_names_.set_description(control_window, utf8(window_text(control_window)));
     }
 }
 
 HWND MainWindow::create_control(const ControlSpec& row) {
     const HWND parent = row.kind == ControlKind::TabControl || row.parent == Control::选择夹 ? window_ : control(row.parent);
     const int id = control_id(row.id);
-    const RECT place{row.x, row.y, row.x + row.width, row.y + row.height};
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (starts_group(row) ? WS_GROUP : 0);
+    // Created at its place and with its font for the window's DPI: moving and
+    // re-fonting some seventy controls afterwards costs the first frame noticeably.
+    const int left = scaled(row.x, dpi_), top = scaled(row.y, dpi_);
+    const RECT place{left, top, left + scaled(row.width, dpi_), top + scaled(row.height, dpi_)};
+    // The first page's controls show from the start; the other pages' wait for theirs.
+    const bool shown = !is_page_level(row) || row.page == 0;
+    DWORD style = WS_CHILD | (shown ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | (starts_group(row) ? WS_GROUP : 0);
     DWORD extended = 0;
     const wchar_t* window_class = L"STATIC";
     std::wstring text = utf16(row.text);
@@ -199,7 +214,7 @@ HWND MainWindow::create_control(const ControlSpec& row) {
         case ControlKind::PictureBox: return create_picture_box(parent, id, Picture::Triangle, place);
     }
     const HWND created = CreateWindowExW(extended, window_class, text.c_str(), style, place.left, place.top,
-                                         row.width, row.height, parent,
+                                         place.right - place.left, place.bottom - place.top, parent,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                          nullptr);
     switch (row.kind) {
@@ -228,11 +243,15 @@ void MainWindow::apply_dpi() {
         SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[row.font]), FALSE);
         place(row.id);
     }
+    style_tab_strip();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::style_tab_strip() {
     const HWND tabs = control(Control::选择夹);
     SendMessageW(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(0, scaled(kTabHeight, dpi_)));
     SendMessageW(tabs, TCM_SETPADDING, 0, MAKELPARAM(scaled(kTabPadding, dpi_), scaled(3, dpi_)));
     page_background_.capture(tabs);
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::place(Control id) {
@@ -375,6 +394,11 @@ LRESULT CALLBACK MainWindow::window_proc(HWND window, UINT message, WPARAM wpara
 
 LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+        case WM_TIMER:
+            if (wparam != kGiveSpokenNames) break;
+            KillTimer(window_, kGiveSpokenNames);
+            give_spoken_names();
+            return 0;
         case WM_COMMAND:
             if (lparam) on_command(reinterpret_cast<HWND>(lparam), LOWORD(wparam), HIWORD(wparam));
             return 0;

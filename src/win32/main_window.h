@@ -60,10 +60,14 @@ private:
     HWND create_control(const ControlSpec& row);
     void place(Control id);
     void apply_dpi();
+    void style_tab_strip();
     void show_page(int page);
     void on_page_selected();
     void on_command(HWND from, int id, int code);
     void keep_focus_on_a_shown_control();
+    void give_spoken_names();
+
+    static constexpr UINT_PTR kGiveSpokenNames = 1;  // timer
 
     struct ControlState {
         HWND window = nullptr;

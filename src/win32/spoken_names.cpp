@@ -15,7 +15,9 @@ void annotate(IAccPropServices* services, HWND control, const GUID& property, st
 
 }  // namespace
 
-SpokenNames::SpokenNames() {
+void SpokenNames::start() {
+    if (started_) return;
+    started_ = true;
     com_started_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                 reinterpret_cast<void**>(&services_))))
