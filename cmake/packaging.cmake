@@ -3,7 +3,7 @@
 # added by hand, since the program only finds them at run time through fontconfig.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME machcalc)
-set(CPACK_PACKAGE_VENDOR "The machcalc developers")
+set(CPACK_PACKAGE_VENDOR ${MACHCALC_VENDOR})
 set(CPACK_PACKAGE_CONTACT "machcalc developers <machcalc@users.noreply.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for machinists")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION

@@ -26,6 +26,8 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
-grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lists no release $version"
+# The build takes its version from the newest release, which is listed first.
+newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', the build's version $version"
 
 echo "desktop entry and metainfo valid, naming the installed program, icon and version $version"

@@ -1,0 +1,3 @@
+#pragma once
+// Resource numbers shared by floor.rc.in and floor_window.cpp (plain macros: windres reads this).
+#define FLOOR_TRIANGLE_JPEG 101
