@@ -38,12 +38,6 @@ std::optional<Control> button_in(int page, Control parent) {
 
 std::span<const Control> tab_order() { return kTabOrder; }
 
-Control first_in_tab_order(int page) {
-    for (Control id : kTabOrder)
-        if (spec_of(id).page == page) return id;
-    return kTabOrder.front();
-}
-
 std::optional<Control> enter_button(Control focused) {
     const ControlSpec& row = spec_of(focused);
     if (row.kind == ControlKind::Button) return focused;

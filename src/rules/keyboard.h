@@ -14,9 +14,6 @@ namespace machcalc {
 // group as one stop. Controls hidden by the current layout are skipped.
 std::span<const Control> tab_order();
 
-// The first control of the page in Tab order.
-Control first_in_tab_order(int page);
-
 // The compute button Enter clicks while the control has the focus: a compute button
 // itself, or the button of the box's group (on the material page) or page. None for
 // the radio buttons and the About box, where Enter keeps its usual meaning.

@@ -161,7 +161,7 @@ void MainWindow::give_spoken_names() {
     for (const ControlSpec& row : catalogue()) {
         const HWND control_window = control(row.id);
         spoken_names_.set_name(control_window, accessible_name(row.id));
-        if (shows_result(row.id)) spoken_names_.set_description(control_window, utf8(window_text(control_window)));
+        spoken_names_.set_description(control_window, accessible_description(row.id));
     }
 }
 
@@ -305,7 +305,8 @@ void MainWindow::set_visible(Control id, bool visible) {
 
 void MainWindow::set_caption(Control id, std::string_view text) {
     set_window_text(control(id), text);
-    if (shows_result(id)) spoken_names_.set_description(control(id), text);
+    // A result label's name is its text: a screen reader speaks the new result.
+    if (shows_result(id)) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control(id), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void MainWindow::check(Control radio_button) {

@@ -52,13 +52,6 @@ TEST(TabOrderTest, ComputeButtonsComeAfterTheirInputs) {
     }
 }
 
-TEST(TabOrderTest, FirstControlOfEachPage) {
-    EXPECT_EQ(first_in_tab_order(0), 圆柱形单选框);
-    EXPECT_EQ(first_in_tab_order(1), 直径编辑框);
-    EXPECT_EQ(first_in_tab_order(2), 直角边长a单选框);
-    EXPECT_EQ(first_in_tab_order(3), 编辑框3);
-}
-
 struct EnterCase {
     Control focused;
     std::optional<Control> clicks;

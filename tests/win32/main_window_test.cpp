@@ -367,7 +367,7 @@ TEST(KeyboardTest, ControlKeysSwitchPagesLikeTabClicks) {
     w.press(VK_TAB, true);
     EXPECT_EQ(w.window.current_page(), 1);
     EXPECT_EQ(w.outer_size(), size(370, 230));
-    EXPECT_EQ(w.focused(), first_in_tab_order(1));
+    EXPECT_EQ(w.focused(), 直径编辑框);
     EXPECT_FALSE(visible(w, 长方形长度编辑框));
     w.press(VK_TAB, true, true);
     EXPECT_EQ(w.window.current_page(), 0);
