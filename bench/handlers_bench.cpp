@@ -6,8 +6,8 @@
 #include <string>
 
 #include "entry/arithmetic.h"
+#include "in_memory/in_memory_window.h"
 #include "rules/window_rules.h"
-#include "support/fake_toolkit.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using namespace machcalc;
 using enum Control;
 
 // Notices are counted, not kept, so that millions of clicks use no growing memory.
-class BenchWindow : public testing::FakeToolkit {
+class BenchWindow : public InMemoryWindow {
 public:
     void notice_box(std::string_view, std::string_view) override { ++notices; }
     long notices = 0;

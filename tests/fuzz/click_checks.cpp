@@ -20,13 +20,13 @@ struct ControlState {
 // All that a handler can change in the window, notices aside.
 struct WindowState {
     std::vector<ControlState> controls;  // by catalogue row
-    testing::Size size;
+    WindowSize size;
     int page;
     std::size_t opened_windows;
     bool operator==(const WindowState&) const = default;
 };
 
-WindowState state_of(const testing::FakeToolkit& window) {
+WindowState state_of(const InMemoryWindow& window) {
     WindowState state{{}, window.window_size(), window.current_page(), window.opened_windows().size()};
     state.controls.reserve(catalogue().size());
     for (const ControlSpec& row : catalogue())
@@ -41,7 +41,7 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome click(testing::FakeToolkit& window, const testing::ComputeButton& compute) {
+Outcome click(InMemoryWindow& window, const testing::ComputeButton& compute) {
     const std::size_t shown_before = window.notices().size();
     const WindowState before = state_of(window);
     window.click(compute.button);
@@ -72,7 +72,7 @@ Outcome click(testing::FakeToolkit& window, const testing::ComputeButton& comput
 
 }  // namespace
 
-void check_click(testing::FakeToolkit& window, const testing::ComputeButton& compute) {
+void check_click(InMemoryWindow& window, const testing::ComputeButton& compute) {
     const Outcome first = click(window, compute);
     const Outcome second = click(window, compute);
     require(second == first, "the same entries gave another outcome", second.line);

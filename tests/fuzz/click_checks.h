@@ -1,6 +1,6 @@
 #pragma once
 // Invariants of a click on a compute button.
-#include "support/fake_toolkit.h"
+#include "in_memory/in_memory_window.h"
 #include "support/result_lines.h"
 
 namespace machcalc::fuzz {
@@ -10,6 +10,6 @@ namespace machcalc::fuzz {
 // line of the calculation's form in its result label and nothing else changed; no
 // effect at all. It opens no window. The second click, on the same entries, ends the
 // same way.
-void check_click(testing::FakeToolkit& window, const testing::ComputeButton& compute);
+void check_click(InMemoryWindow& window, const testing::ComputeButton& compute);
 
 }  // namespace machcalc::fuzz

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_number_text(value_from_tail<float>(input));
     check_round_to(value_from_tail<double>(input), input.empty() ? 0 : static_cast<unsigned char>(input.front()) % 10);
 
-    machcalc::testing::FakeToolkit window;
+    machcalc::InMemoryWindow window;
     check_click(window, set_up_window(input, window));
     return 0;
 }

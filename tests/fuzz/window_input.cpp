@@ -27,7 +27,7 @@ private:
 };
 
 // Checks the chosen button of a group, or none of them for choice 0.
-void check_one_of(testing::FakeToolkit& window, std::initializer_list<Control> group, int choice) {
+void check_one_of(InMemoryWindow& window, std::initializer_list<Control> group, int choice) {
     if (choice > 0) window.set_checked(group.begin()[choice - 1]);
 }
 
@@ -47,7 +47,7 @@ std::vector<std::string_view> lines_of(std::string_view input) {
     return lines;
 }
 
-const testing::ComputeButton& set_up_window(std::string_view input, testing::FakeToolkit& window) {
+const testing::ComputeButton& set_up_window(std::string_view input, InMemoryWindow& window) {
     const std::vector<std::string_view> lines = lines_of(input);
     Settings settings(lines.front());
     const auto& compute = testing::kComputeButtons[settings.next(std::size(testing::kComputeButtons))];

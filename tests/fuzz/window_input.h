@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/fake_toolkit.h"
+#include "in_memory/in_memory_window.h"
 #include "support/result_lines.h"
 
 namespace machcalc::fuzz {
@@ -23,6 +23,6 @@ namespace machcalc::fuzz {
 // The input split at every newline; an empty input is one empty line.
 std::vector<std::string_view> lines_of(std::string_view input);
 
-const testing::ComputeButton& set_up_window(std::string_view input, testing::FakeToolkit& window);
+const testing::ComputeButton& set_up_window(std::string_view input, InMemoryWindow& window);
 
 }  // namespace machcalc::fuzz

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "in_memory/in_memory_window.h"
 #include "material/block.h"
 #include "rules/window_rules.h"
 #include "material/material_choice.h"
 #include "support/click_outcome.h"
-#include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
@@ -16,7 +16,6 @@ using testing::choose_material;
 using testing::expect_click_outcome;
 using testing::kInitialLabel;
 using testing::kTyped;
-using testing::FakeToolkit;
 
 constexpr const char* kBlank = "必要参数不能为空";
 constexpr const char* kWidth = "长方形宽度≤ 0或输入含有非数字字符";
@@ -49,7 +48,7 @@ class BlockTest : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(BlockTest, WritesItsLineOrShowsItsNotice) {
     const BlockCase& c = GetParam();
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     on_main_window_created(toolkit);
     toolkit.type(长方形长度编辑框, c.length);
     toolkit.type(长方形宽度编辑框, c.width);
@@ -114,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     case_name);
 
 TEST(BlockTest, NoArcTypeCheckedEndsSilently) {
-    FakeToolkit toolkit;  // before the creation handler: no arc type checked
+    InMemoryWindow toolkit;  // before the creation handler: no arc type checked
     toolkit.type(长方形长度编辑框, "1000");
     toolkit.type(长方形宽度编辑框, "50");
     toolkit.type(长方形料厚编辑框, "10");

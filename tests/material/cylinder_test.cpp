@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "in_memory/in_memory_window.h"
 #include "material/density.h"
 #include "rules/window_rules.h"
 #include "material/material_choice.h"
 #include "support/click_outcome.h"
-#include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
@@ -16,7 +16,6 @@ using testing::choose_material;
 using testing::expect_click_outcome;
 using testing::kInitialLabel;
 using testing::kTyped;
-using testing::FakeToolkit;
 
 struct CylinderCase {
     const char* name;
@@ -34,7 +33,7 @@ class CylinderTest : public ::testing::TestWithParam<CylinderCase> {};
 
 TEST_P(CylinderTest, WritesItsLineOrShowsItsNotice) {
     const CylinderCase& c = GetParam();
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     on_main_window_created(toolkit);
     toolkit.type(圆柱直径编辑框, c.diameter);
     toolkit.type(圆柱长度编辑框, c.length);
@@ -77,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CylinderTest, UntouchedMaterialBoxMeansCopper) {
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     on_main_window_created(toolkit);
     EXPECT_EQ(toolkit.text(圆柱比重组合框), "");
     EXPECT_EQ(material_density(toolkit, 圆柱比重组合框), DENSITY_TABLE[0].density);
@@ -88,13 +87,13 @@ TEST(CylinderTest, UntouchedMaterialBoxMeansCopper) {
 }
 
 TEST(CylinderTest, TypedDensityIsReadWithoutSpaceRemoval) {
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     toolkit.type(圆柱比重组合框, "7.8 5");
     EXPECT_EQ(material_density(toolkit, 圆柱比重组合框), 7.8f);
 }
 
 TEST(CylinderTest, NoVariantCheckedEndsSilently) {
-    FakeToolkit toolkit;  // before the creation handler: no variant checked
+    InMemoryWindow toolkit;  // before the creation handler: no variant checked
     toolkit.type(圆柱直径编辑框, "100");
     toolkit.type(圆柱长度编辑框, "1000");
     toolkit.click(圆柱体计算按钮);

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "in_memory/in_memory_window.h"
 #include "material/hexagon.h"
 #include "rules/window_rules.h"
 #include "material/material_choice.h"
 #include "support/click_outcome.h"
-#include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
@@ -16,7 +16,6 @@ using testing::choose_material;
 using testing::expect_click_outcome;
 using testing::kInitialLabel;
 using testing::kTyped;
-using testing::FakeToolkit;
 
 constexpr const char* kBlank = "必要参数不能为空";
 constexpr const char* kAcrossFlats = "对边≤ 0或输入含有非数字字符";
@@ -41,7 +40,7 @@ class HexagonTest : public ::testing::TestWithParam<HexagonCase> {};
 
 TEST_P(HexagonTest, WritesItsLineOrShowsItsNotice) {
     const HexagonCase& c = GetParam();
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     on_main_window_created(toolkit);
     toolkit.type(六角对边编辑框, c.across_flats);
     toolkit.type(六角长度编辑框, c.length);

@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "in_memory/in_memory_window.h"
 #include "ramp/ramp_angle.h"
 #include "support/click_outcome.h"
-#include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
 
 using enum Control;
 using testing::expect_click_outcome;
-using testing::FakeToolkit;
 
 constexpr const char* kInitialLabel = "倾斜角度 = ？";
 
@@ -24,7 +23,7 @@ struct RampCase {
     const char* notice;  // expected notice, or nullptr
 };
 
-void type_entries(FakeToolkit& toolkit, const char* hole, const char* tool, const char* depth) {
+void type_entries(InMemoryWindow& toolkit, const char* hole, const char* tool, const char* depth) {
     toolkit.type(直径编辑框, hole);
     toolkit.type(刀具直径编辑框, tool);
     toolkit.type(下刀深度编辑框, depth);
@@ -34,7 +33,7 @@ class RampAngleTest : public ::testing::TestWithParam<RampCase> {};
 
 TEST_P(RampAngleTest, WritesItsLineOrShowsItsNotice) {
     const RampCase& c = GetParam();
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     type_entries(toolkit, c.hole, c.tool, c.depth);
 
     compute_ramp_angle(toolkit);
@@ -74,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RampAngleTest, NoticeKeepsTheLastLine) {
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     type_entries(toolkit, "20", "10", "1");
     compute_ramp_angle(toolkit);
     toolkit.type(下刀深度编辑框, "");

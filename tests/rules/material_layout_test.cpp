@@ -4,20 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "in_memory/in_memory_window.h"
 #include "rules/window_rules.h"
-#include "support/fake_toolkit.h"
 
 namespace machcalc {
 namespace {
 
 using enum Control;
-using testing::FakeToolkit;
-using testing::Size;
 
 struct LayoutCase {
     const char* name;
     std::vector<Control> clicks;
-    Size window;
+    WindowSize window;
     std::vector<Control> shown;
     std::vector<Control> hidden;
     std::vector<std::pair<Control, int>> tops;
@@ -29,7 +27,7 @@ class MaterialLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(MaterialLayoutTest, ClicksLayOutThePage) {
     const LayoutCase& c = GetParam();
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     on_main_window_created(toolkit);
     for (Control click : c.clicks) toolkit.click(click);
     EXPECT_EQ(toolkit.window_size(), c.window);
@@ -72,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaterialLayoutTest, HiddenBoxesKeepTheirText) {
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     on_main_window_created(toolkit);
     toolkit.click(圆弧类型单选框4R);
     toolkit.type(长方形圆弧编辑框, "5");
@@ -85,14 +83,14 @@ struct PageCase {
     const char* name;
     std::vector<Control> clicks;
     int page;
-    Size window;
+    WindowSize window;
 };
 
 class PageSizeTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PageSizeTest, EachPageAndStateHasItsSize) {
     const PageCase& c = GetParam();
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     on_main_window_created(toolkit);
     for (Control click : c.clicks) toolkit.click(click);
     toolkit.click_tab(c.page);
@@ -112,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageSizeTest, NoMatchingStateKeepsTheSize) {
-    FakeToolkit toolkit;  // nothing checked yet
+    InMemoryWindow toolkit;  // nothing checked yet
     toolkit.set_window_size(400, 300);
     toolkit.click_tab(0);
-    EXPECT_EQ(toolkit.window_size(), (Size{400, 300}));
+    EXPECT_EQ(toolkit.window_size(), (WindowSize{400, 300}));
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "support/fake_toolkit.h"
+#include "in_memory/in_memory_window.h"
 
 namespace machcalc::testing {
 
-inline void expect_click_outcome(const FakeToolkit& toolkit, Control label, const std::string& expected_label,
+inline void expect_click_outcome(const InMemoryWindow& toolkit, Control label, const std::string& expected_label,
                                  const char* expected_notice) {
     EXPECT_EQ(toolkit.text(label), expected_label);
     if (!expected_notice) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "in_memory/in_memory_window.h"
 #include "support/click_outcome.h"
-#include "support/fake_toolkit.h"
 #include "triangle/triangle.h"
 
 namespace machcalc {
@@ -15,7 +15,6 @@ namespace {
 
 using enum Control;
 using testing::expect_click_outcome;
-using testing::FakeToolkit;
 
 constexpr const char* kInitialLabel = "计算结果：";
 constexpr const char* kWrongInput = "你输入的参数有误";
@@ -36,7 +35,7 @@ class TriangleClickTest : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(TriangleClickTest, ShowsItsNoticeOrWritesItsLine) {
     const ClickCase& c = GetParam();
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     for (std::size_t i = 0; i < kBoxes.size(); ++i) toolkit.type(kBoxes[i], c.boxes[i]);
     if (c.target) toolkit.set_checked(*c.target);
 
@@ -153,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriangleClickTest, NoticeLeavesTheLastLineStanding) {
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     toolkit.type(直角边长a编辑框, "3");
     toolkit.type(直角边长b编辑框, "4");
     toolkit.set_checked(直角边长c单选框);
@@ -205,7 +204,7 @@ class TrianglePairTargetTest : public ::testing::TestWithParam<std::tuple<PairBo
 TEST_P(TrianglePairTargetTest, RefusesAKnownTargetAndSolvesTheOthers) {
     const auto& [pair, target_index] = GetParam();
     const Target& target = kTargets[target_index];
-    FakeToolkit toolkit;
+    InMemoryWindow toolkit;
     for (std::size_t i = 0; i < kBoxes.size(); ++i) toolkit.type(kBoxes[i], pair.boxes[i]);
     toolkit.set_checked(target.button);
 

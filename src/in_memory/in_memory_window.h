@@ -7,16 +7,16 @@
 
 #include "window/toolkit.h"
 
-namespace machcalc::testing {
+namespace machcalc {
 
-struct Size {
+struct WindowSize {
     int width, height;
-    bool operator==(const Size&) const = default;
+    bool operator==(const WindowSize&) const = default;
 };
 
-class FakeToolkit : public Toolkit {
+class InMemoryWindow : public Toolkit {
 public:
-    FakeToolkit();  // as the catalogue creates the window, before the creation handler
+    InMemoryWindow();  // as the catalogue creates the window, before the creation handler
 
     std::string text(Control) const override;
     int list_selection(Control) const override;
@@ -37,11 +37,11 @@ public:
     void click(Control);                            // checks a radio button, then runs the control's handler
     void click_tab(int page);
 
-    // What a test reads back.
+    // What the window shows.
     bool visible(Control) const;
     int top(Control) const;
     int height(Control) const;
-    Size window_size() const { return window_; }
+    WindowSize window_size() const { return window_; }
     const std::vector<std::string>& notices() const { return notices_; }
     const std::vector<std::string>& notice_captions() const { return captions_; }
     const std::vector<std::string>& opened_windows() const { return opened_; }
@@ -60,8 +60,8 @@ private:
 
     std::map<Control, State> controls_;
     int page_ = 0;
-    Size window_;
+    WindowSize window_;
     std::vector<std::string> notices_, captions_, opened_;
 };
 
-}  // namespace machcalc::testing
+}  // namespace machcalc
