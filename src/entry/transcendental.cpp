@@ -1,5 +1,8 @@
 #include "entry/transcendental.h"
 
+#include "entry/binary128.h"
+#include "entry/transcendental_constants.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,21 +17,12 @@
 namespace machcalc::arith {
 namespace {
 
-// Binary128, done in software by the compiler's support library: every operation is
-// correctly rounded, so it gives the same bits on every build.
-__extension__ typedef __float128 quad;
+using binary128::q;
+using binary128::quad;
+using binary128::Wide;
 
-// A binary128 constant as the exact sum of its leading 64 bits and the rest: no rounding,
-// at compile time or at run time, can enter it.
-constexpr quad q(long double high, double low) { return static_cast<quad>(high) + static_cast<quad>(low); }
-
-// An unevaluated sum hi + lo with |lo| ≤ half an ulp of hi: about 226 bits, for the
-// careful evaluations. The error-free steps are Dekker's and Knuth's; the operations
-// keep a relative error of a few 2^-226.
-struct Wide {
-    quad hi;
-    quad lo;
-};
+// Wide's operations. The error-free steps are Dekker's and Knuth's; the operations keep a
+// relative error of a few 2^-226.
 
 Wide fast_two_sum(quad a, quad b) {  // |a| ≥ |b|, or a == 0
     const quad s = a + b;
@@ -92,91 +86,14 @@ Wide operator/(Wide x, Wide y) {
 
 Wide wide(quad x) { return {x, 0}; }
 
-// ---- Constants, rounded to binary128 (and, for the Wide ones, the remainder again).
+// ---- Constants (the tables are in transcendental_constants.h).
 
-constexpr quad kTwoOverPi = q(0x1.45f306dc9c882a54p-1L, -0x1.ec541705658p-71);
-
-// π/2 in pieces of at most 77 bits, 385 bits in all: k times a piece is exact for every
-// k < 2^36, and what the pieces leave out stays far below what the careful path needs.
-constexpr quad kHalfPiPieces[] = {
-    q(0x1.921fb54442d1846ap+0L, -0x1.d9cp-66),       q(-0x1.9d747f23e32ed6fep-79L, 0x1.384p-145),
-    q(-0x1.dd660ce2ff7d1056p-157L, -0x1.c5p-223),    q(0x1.39b22514a08798e4p-235L, -0x1.7f6p-300),
-    q(-0x1.1083573261962de8p-314L, 0x1.b3p-379),
-};
-
-constexpr Wide kHalfPi = {q(0x1.921fb54442d1846ap+0L, -0x1.d9cceba3f92p-66),
-                          q(0x1.cd129024e088a67cp-115L, 0x1.8e804177d4c8p-180)};
-
-// atan(j/16), j = 0…16.
-constexpr Wide kAtanOfSixteenths[] = {
-    {q(0.0L, 0.0), q(0.0L, 0.0)},
-    {q(0x1.ff55bb72cfde9c6ep-5L, -0x1.a6c3691f8e9p-71), q(0x1.aa26338259eb3a96p-121L, 0x1.6e1c3d4fc02p-187)},
-    {q(0x1.fd5ba9aac2f6dc66p-4L, -0x1.bb433b060bbcp-70), q(0x1.def1672afb2bb35cp-120L, -0x1.b744db2a2082p-185)},
-    {q(0x1.7b97b4bce5b02268p-3L, 0x1.ec2d3e207272p-68), q(-0x1.6f0d8a5fe52f8ebap-119L, -0x1.3543e9656c38p-184)},
-    {q(0x1.f5b75f92c80dd62ap-3L, 0x1.b71e7bd7de88p-68), q(0x1.7e5aa7fa90388b38p-118L, 0x1.b5bd1d3b3e48p-185)},
-    {q(0x1.362773707ebcbcd4p-2L, -0x1.d2a25b396c28p-68), q(-0x1.9afeeb6e0f5e9a16p-118L, 0x1.7ffd69640304p-183)},
-    {q(0x1.6f61941e4def08e8p-2L, -0x1.d5737b748c06p-67), q(-0x1.dbe613de34428d5ep-116L, 0x1.5cc4733e5ca4p-181)},
-    {q(0x1.a64eec3cc23fcb6cp-2L, 0x1.09f257a4007ap-67), q(-0x1.d9323ff7e45bd3ccp-118L, 0x1.cf0999dfe3c4p-183)},
-    {q(0x1.dac670561bb4f68ap-2L, 0x1.bf9117b2f0eap-67), q(0x1.a06dc282b0e4c39cp-118L, -0x1.fe3a61d2323p-186)},
-    {q(0x1.0657e94db30cfc54p-1L, 0x1.2da8272d8694p-66), q(0x1.5c0f1155cd8774dep-116L, -0x1.0ea8e508c38p-186)},
-    {q(0x1.1e00babdefeb3f36p-1L, 0x1.720d7859971p-66), q(0x1.ba3c8c533f03295ap-115L, -0x1.1461584b725cp-181)},
-    {q(0x1.345f01cce37bb44p-1L, 0x1.089be388814p-66), q(-0x1.8864a3721f3d16ecp-117L, -0x1.51c43c5970c4p-183)},
-    {q(0x1.4978fa3269ee1248p-1L, 0x1.9a87f2a457d8p-68), q(0x1.64f71f84344f7596p-115L, -0x1.8637ade666ap-182)},
-    {q(0x1.5d58987169b181p-1L, 0x1.4725e2f3e52p-68), q(0x1.c280dd0ad190fcp-118L, -0x1.d9fbbf86b83cp-184)},
-    {q(0x1.700a7c5784633ce8p-1L, -0x1.a692d56f7adcp-67), q(-0x1.de16142899f759c4p-115L, 0x1.a80a012155f6p-180)},
-    {q(0x1.819d0b7158a4cc82p-1L, -0x1.d88a74ee45b4p-66), q(-0x1.76ca9c45e61442f2p-118L, -0x1.09c8f7eb986p-184)},
-    {q(0x1.921fb54442d1846ap-1L, -0x1.d9cceba3f92p-67), q(0x1.cd129024e088a67cp-116L, 0x1.8e804177d4c8p-181)},
-};
-
-// 1/n!, n = 0…29, for the quick sine and cosine.
-constexpr quad kInverseFactorials[] = {
-    q(0x1p+0L, 0.0),  // 1/0!
-    q(0x1p+0L, 0.0),  // 1/1!
-    q(0x1p-1L, 0.0),  // 1/2!
-    q(0x1.5555555555555556p-3L, -0x1.555555555556p-68),  // 1/3!
-    q(0x1.5555555555555556p-5L, -0x1.555555555556p-70),  // 1/4!
-    q(0x1.1111111111111112p-7L, -0x1.dddddddddddep-72),  // 1/5!
-    q(0x1.6c16c16c16c16c16p-10L, 0x1.82d82d82d82ep-75),  // 1/6!
-    q(0x1.a01a01a01a01a01ap-13L, 0x1.a01a01a01ap-85),  // 1/7!
-    q(0x1.a01a01a01a01a01ap-16L, 0x1.a01a01a01ap-88),  // 1/8!
-    q(0x1.71de3a556c7338fap-19L, 0x1.583911ca002ep-84),  // 1/9!
-    q(0x1.27e4fb7789f5c72ep-22L, 0x1.e02da7d4ccf2p-87),  // 1/10!
-    q(0x1.ae64567f544e38fep-26L, 0x1.d1f92e0df71cp-92),  // 1/11!
-    q(0x1.1eed8eff8d897b54p-29L, 0x1.36a61eb3fa14p-95),  // 1/12!
-    q(0x1.6124613a86d097cap-33L, 0x1.c198e91d7b4p-100),  // 1/13!
-    q(0x1.93974a8c07c9d20cp-37L, -0x1.483ae881706cp-103),  // 1/14!
-    q(0x1.ae7f3e733b81f11ep-41L, -0x1.e6a53c45cd4p-107),  // 1/15!
-    q(0x1.ae7f3e733b81f11ep-45L, -0x1.e6a53c45cd4p-111),  // 1/16!
-    q(0x1.952c77030ad4a6b2p-49L, 0x1.81465ddc6cp-115),  // 1/17!
-    q(0x1.6827863b97d977bcp-53L, -0x1.ff6ef2ba7aaap-118),  // 1/18!
-    q(0x1.2f49b4681415724cp-57L, 0x1.43d876f72ceap-122),  // 1/19!
-    q(0x1.e542ba402022507ap-62L, 0x1.395a57f1e176p-127),  // 1/20!
-    q(0x1.71b8ef6dcf5718bep-66L, 0x1.e28df9dcdc8ap-131),  // 1/21!
-    q(0x1.0ce396db7f852946p-70L, -0x1.e6de90198e28p-135),  // 1/22!
-    q(0x1.761b413163819d98p-75L, -0x1.1e3ec8a0276p-141),  // 1/23!
-    q(0x1.f2cf01972f577ccap-80L, 0x1.2d019f2a7628p-146),  // 1/24!
-    q(0x1.3f3ccdd165fa8d4ep-84L, 0x1.129065ddbc44p-150),  // 1/25!
-    q(0x1.88e85fc6a4e59a38p-89L, 0x1.e40a174d602ap-154),  // 1/26!
-    q(0x1.d1ab1c2dccea320ap-94L, 0x1.3431e2ba84eep-159),  // 1/27!
-    q(0x1.0a18a2635085d374p-98L, -0x1.d1d71e55ab98p-165),  // 1/28!
-    q(0x1.259f98b4358ad7acp-103L, -0x1.cf188990ed7p-171),  // 1/29!
-};
-
-// 1/(2k + 1), k = 0…11, for the quick arctangent.
-constexpr quad kInverseOdds[] = {
-    q(0x1p+0L, 0.0),  // 1/1
-    q(0x1.5555555555555556p-2L, -0x1.555555555556p-67),  // 1/3
-    q(0x1.999999999999999ap-3L, -0x1.999999999998p-69),  // 1/5
-    q(0x1.2492492492492492p-3L, 0x1.249249249248p-69),  // 1/7
-    q(0x1.c71c71c71c71c71cp-4L, 0x1.c71c71c71c7p-70),  // 1/9
-    q(0x1.745d1745d1745d18p-4L, -0x1.745d1745d174p-69),  // 1/11
-    q(0x1.3b13b13b13b13b14p-4L, -0x1.3b13b13b13bp-70),  // 1/13
-    q(0x1.1111111111111112p-4L, -0x1.dddddddddddep-69),  // 1/15
-    q(0x1.e1e1e1e1e1e1e1e2p-5L, -0x1.e1e1e1e1e1ep-73),  // 1/17
-    q(0x1.af286bca1af286bcp-5L, 0x1.435e50d79436p-70),  // 1/19
-    q(0x1.8618618618618618p-5L, 0x1.86186186186p-71),  // 1/21
-    q(0x1.642c8590b21642c8p-5L, 0x1.642c8590b218p-71),  // 1/23
-};
+using binary128::kAtanOfSixteenths;
+using binary128::kHalfPi;
+using binary128::kHalfPiPieces;
+using binary128::kInverseFactorials;
+using binary128::kInverseOdds;
+using binary128::kTwoOverPi;
 
 // Below this, tan x and atan x round to x and cos x to 1: x³/3 and x²/2 stay under a
 // quarter of an ulp.
