@@ -14,10 +14,10 @@
 #include "qt/qt_text.h"
 #include "qt/result_label.h"
 #include "rules/accessible_names.h"
+#include "rules/button_caption.h"
 
 namespace machcalc {
 namespace {
-
 
 QWidget* about_box(const ControlSpec& row, QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
@@ -31,14 +31,10 @@ QWidget* about_box(const ControlSpec& row, QWidget* parent) {
     return box;
 }
 
-// A caption too wide for its button is stacked one character a line, as the tall,
-// narrow compute button of the ramp-angle page is meant to show it.
 QWidget* button(const ControlSpec& row, QWidget* parent) {
-    auto* push_button = new QPushButton(parent);
-    const QString text = qt_text(row.text);
-    const bool fits = QFontMetrics(font_for(row.font)).horizontalAdvance(text) <= row.width - 8;
-    push_button->setText(fits ? text : QStringList(text.split(QString(), Qt::SkipEmptyParts)).join(u'\n'));
-    return push_button;
+    const QFontMetrics metrics(font_for(row.font));
+    const auto fits = [&](std::string_view text, int width) { return metrics.horizontalAdvance(qt_text(text)) <= width; };
+    return new QPushButton(qt_text(button_caption(row, "\n", fits)), parent);
 }
 
 QWidget* make_widget(const ControlSpec& row, QWidget* parent) {

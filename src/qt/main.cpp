@@ -6,8 +6,6 @@
 #include "qt/accessibility.h"
 #include "qt/chinese_texts.h"
 #include "qt/main_window.h"
-#include "qt/qt_toolkit.h"
-#include "rules/window_rules.h"
 
 namespace {
 
@@ -38,7 +36,6 @@ int main(int, char* argv[]) {
     // Lets the desktop match the window with its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MACHCALC_APP_ID));
     machcalc::MainWindow window;
-    machcalc::on_main_window_created(window.toolkit());
     window.show();
     return app.exec();
 }

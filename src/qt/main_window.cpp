@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
-#include <map>
-#include <utility>
 
 #include "qt/control_factory.h"
 #include "qt/fonts.h"
@@ -20,6 +18,7 @@
 #include "rules/accessible_names.h"
 #include "rules/handlers.h"
 #include "rules/keyboard.h"
+#include "rules/radio_groups.h"
 #include "rules/window_rules.h"
 
 namespace machcalc {
@@ -38,13 +37,14 @@ MainWindow::MainWindow()
     toolkit_ = std::make_unique<QtToolkit>(*this);
     bind_handlers();
     set_tab_order();
-    focus_first_control();
 
     const QSize designed(kMainWindow.designed_width, kMainWindow.designed_height);
     // The frame is known before the first show only where the platform reports one.
     winId();
     set_outer_size(designed);
     centre_on_screen(this, designed);
+    on_main_window_created(*toolkit_);
+    focus_first_control();
 }
 
 MainWindow::~MainWindow() = default;
@@ -91,15 +91,14 @@ void MainWindow::link_captions() {
             static_cast<QLabel*>(control(*caption))->setBuddy(control(row.id));
 }
 
-// One exclusive group per parent: the toolkit's own exclusivity would also reach the
-// radio buttons of the group boxes below the page.
+// One exclusive group each: the toolkit's own exclusivity would also reach the radio
+// buttons of the group boxes below the page.
 void MainWindow::group_radio_buttons() {
-    std::map<std::pair<int, Control>, QButtonGroup*> groups;
     for (const ControlSpec& row : catalogue()) {
-        if (row.kind != ControlKind::RadioButton) continue;
-        QButtonGroup*& group = groups[{row.page, row.parent}];
-        if (!group) group = new QButtonGroup(this);
-        group->addButton(static_cast<QRadioButton*>(control(row.id)));
+        const std::vector<Control> members = radio_group(row.id);
+        if (members.empty() || members.front() != row.id) continue;
+        auto* group = new QButtonGroup(this);
+        for (Control member : members) group->addButton(static_cast<QRadioButton*>(control(member)));
     }
 }
 
@@ -138,18 +137,14 @@ void MainWindow::on_page_switched(bool along_the_strip) {
         focus_first_control();
 }
 
-// The first control of the current page in Tab order that is in view; for a radio
-// group, the button that is checked.
 void MainWindow::focus_first_control() {
-    const int page = tabs_->current_page();
-    for (Control id : tab_order()) {
-        QWidget* widget = control(id);
-        if (spec_of(id).page != page || !widget->isVisibleTo(this) || !widget->isEnabled()) continue;
-        if (auto* radio = qobject_cast<QRadioButton*>(widget); radio && radio->group()->checkedButton())
-            widget = radio->group()->checkedButton();
-        widget->setFocus(Qt::TabFocusReason);
-        return;
-    }
+    const auto shown = [this](Control id) { return control(id)->isVisibleTo(this); };
+    const auto checked = [this](Control id) {
+        const auto* button = qobject_cast<const QAbstractButton*>(control(id));
+        return button && button->isChecked();
+    };
+    if (const std::optional<Control> first = first_control(tabs_->current_page(), shown, checked))
+        control(*first)->setFocus(Qt::TabFocusReason);
 }
 
 // A layout handler may hide the group or box that had the focus.

@@ -18,6 +18,8 @@ class KeyboardNavigation;
 // bound to every change of page, and the keyboard's ways through the pages.
 class MainWindow : public QWidget {
 public:
+    // Creates the window, hidden, and runs the creation handler; the focus is then on
+    // the first page's first control.
     MainWindow();
     ~MainWindow() override;
 

@@ -1,6 +1,9 @@
 #include "rules/keyboard.h"
 
+#include <algorithm>
 #include <array>
+
+#include "rules/radio_groups.h"
 
 namespace machcalc {
 namespace {
@@ -37,6 +40,25 @@ std::optional<Control> button_in(int page, Control parent) {
 }  // namespace
 
 std::span<const Control> tab_order() { return kTabOrder; }
+
+std::vector<Control> tab_stops(int page, const ControlQuery& shown, const ControlQuery& checked) {
+    std::vector<Control> stops;
+    for (Control id : tab_order()) {
+        if (spec_of(id).page != page || !shown(id)) continue;
+        const auto same_group = std::ranges::find_if(stops, [id](Control stop) { return in_same_radio_group(stop, id); });
+        if (same_group == stops.end())
+            stops.push_back(id);
+        else if (checked(id) && !checked(*same_group))
+            *same_group = id;
+    }
+    return stops;
+}
+
+std::optional<Control> first_control(int page, const ControlQuery& shown, const ControlQuery& checked) {
+    const std::vector<Control> stops = tab_stops(page, shown, checked);
+    if (stops.empty()) return std::nullopt;
+    return stops.front();
+}
 
 std::optional<Control> enter_button(Control focused) {
     const ControlSpec& row = spec_of(focused);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/keyboard.h"
+#include "rules/radio_groups.h"
 #include "win32/decimal_entry_box.h"
 #include "win32/main_window.h"
 #include "win32/material_box.h"
@@ -19,59 +20,26 @@ bool pressed(int key) { return GetKeyState(key) < 0; }
 
 bool is_radio_button(Control id) { return spec_of(id).kind == ControlKind::RadioButton; }
 
-bool in_same_radio_group(Control a, Control b) {
-    return is_radio_button(a) && is_radio_button(b) && spec_of(a).page == spec_of(b).page &&
-           spec_of(a).parent == spec_of(b).parent;
-}
-
-bool checked(const MainWindow& window, Control id) {
-    return SendMessageW(window.control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-// One stop of the Tab key: a control, or a whole radio group entered at its checked
-// button (its first shown button when none is checked).
-struct Stop {
-    std::vector<Control> members;
-    Control target() const { return members.front(); }
-};
-
-std::vector<Stop> stops_of_page(const MainWindow& window) {
-    const int page = window.current_page();
-    std::vector<Stop> stops;
-    for (Control id : tab_order()) {
-        if (spec_of(id).page != page || !IsWindowVisible(window.control(id))) continue;
-        if (!stops.empty() && in_same_radio_group(stops.back().members.front(), id)) {
-            Stop& group = stops.back();
-            group.members.push_back(id);
-            if (checked(window, id) && !checked(window, group.members.front())) std::swap(group.members.front(), group.members.back());
-            continue;
-        }
-        stops.push_back(Stop{{id}});
-    }
-    return stops;
-}
-
 void move_focus(MainWindow& window, std::optional<Control> focused, bool backwards) {
-    const std::vector<Stop> stops = stops_of_page(window);
+    const std::vector<Control> stops = tab_stops(window.current_page(), window.shown_query(), window.checked_query());
     // The tab strip is one more stop, after the page's last control.
     const int count = static_cast<int>(stops.size()) + 1;
     int at = count - 1;
-    for (int i = 0; i < static_cast<int>(stops.size()); ++i)
-        for (Control member : stops[static_cast<std::size_t>(i)].members)
-            if (focused == member) at = i;
-    if (!focused || *focused == Control::选择夹) at = count - 1;
+    for (int i = 0; i < static_cast<int>(stops.size()); ++i) {
+        const Control stop = stops[static_cast<std::size_t>(i)];
+        if (focused && (*focused == stop || in_same_radio_group(*focused, stop))) at = i;
+    }
     const int next = (at + (backwards ? count - 1 : 1)) % count;
     if (next == count - 1)
         SetFocus(window.control(Control::选择夹));
     else
-        window.focus(stops[static_cast<std::size_t>(next)].target());
+        window.focus(stops[static_cast<std::size_t>(next)]);
 }
 
 // The arrow keys move through a radio group, wrapping, and click the button they reach.
 bool move_in_radio_group(MainWindow& window, Control focused, bool backwards) {
-    std::vector<Control> group;
-    for (const ControlSpec& row : catalogue())
-        if (in_same_radio_group(row.id, focused) && IsWindowVisible(window.control(row.id))) group.push_back(row.id);
+    std::vector<Control> group = radio_group(focused);
+    std::erase_if(group, [&](Control member) { return !IsWindowVisible(window.control(member)); });
     if (group.size() < 2) return true;
     std::size_t at = 0;
     while (group[at] != focused) ++at;

@@ -2,7 +2,6 @@
 #include <commctrl.h>
 
 #include "entry/arithmetic.h"
-#include "rules/window_rules.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
 
@@ -11,7 +10,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
     machcalc::MainWindow window;
-    machcalc::on_main_window_created(window.toolkit());
     ShowWindow(window.handle(), show);
     return machcalc::run_message_loop(window);
 }

@@ -3,18 +3,16 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <string>
 
 #include "rules/accessible_names.h"
 #include "rules/handlers.h"
 #include "rules/keyboard.h"
+#include "rules/radio_groups.h"
 #include "rules/window_rules.h"
+#include "win32/control_factory.h"
 #include "win32/control_ids.h"
-#include "win32/decimal_entry_box.h"
 #include "win32/dpi.h"
-#include "win32/group_box.h"
 #include "win32/material_box.h"
-#include "win32/picture_box.h"
 #include "win32/resource_ids.h"
 #include "win32/tab_strip.h"
 #include "win32/utf16.h"
@@ -31,8 +29,6 @@ constexpr int kTabHeight = 22;
 constexpr int kTabPadding = 6;
 // Text field and dropped list of a material box together.
 constexpr int kMaterialBoxDroppedHeight = 160;
-// A push button's caption needs this much room besides its text.
-constexpr int kButtonMargin = 8;
 
 HICON program_icon(int size) {
     return static_cast<HICON>(
@@ -56,41 +52,6 @@ void register_class(WNDPROC window_proc) {
 }
 
 bool is_page_level(const ControlSpec& row) { return row.kind != ControlKind::TabControl && row.parent == Control::选择夹; }
-
-bool is_radio_button(Control id) { return spec_of(id).kind == ControlKind::RadioButton; }
-
-bool in_same_radio_group(Control a, Control b) {
-    return is_radio_button(a) && is_radio_button(b) && spec_of(a).page == spec_of(b).page &&
-           spec_of(a).parent == spec_of(b).parent;
-}
-
-// The first radio button of each group starts the group for Windows' own navigation
-// (and for screen readers); every other control starts one of its own.
-bool starts_group(const ControlSpec& row) {
-    if (row.kind != ControlKind::RadioButton) return true;
-    return std::ranges::none_of(catalogue(), [&](const ControlSpec& other) {
-        return other.id < row.id && in_same_radio_group(other.id, row.id);
-    });
-}
-
-// A caption too wide for its button is stacked one character a line, as the tall,
-// narrow compute button of the ramp-angle page is meant to show it.
-std::wstring button_caption(const ControlSpec& row, HFONT font, int dpi) {
-    std::wstring caption = utf16(row.text);
-    const HDC dc = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    if (extent.cx <= scaled(row.width - kButtonMargin, dpi)) return caption;
-    std::wstring stacked;
-    for (wchar_t c : caption) {
-        if (!stacked.empty()) stacked += L"\r\n";
-        stacked += c;
-    }
-    return stacked;
-}
 
 // The controls whose caption is another control's: each is created with its box.
 bool is_caption(Control id) {
@@ -122,6 +83,10 @@ MainWindow::MainWindow() : controls_(catalogue().size()) {
 
     create_controls();
     show_page(0);
+    on_main_window_created(*toolkit_);
+    // Windows gives an activated window the focus itself: the first activation hands it
+    // to the first page's first control, as a page switch does.
+    focus_on_activation_ = first_control_window();
 }
 
 MainWindow::~MainWindow() {
@@ -147,10 +112,8 @@ void MainWindow::create_controls() {
     }
     // The pages' controls lie on the tab control: it goes to the bottom of the z-order.
     SetWindowPos(control(Control::选择夹), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    for (const ControlSpec& row : catalogue()) {
-        SendMessageW(control(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[row.font]), FALSE);
+    for (const ControlSpec& row : catalogue())
         if (row.kind == ControlKind::MaterialBox) place(row.id);
-    }
     style_tab_strip();
     // A timer message comes only once no window is waiting to be painted.
     SetTimer(window_, kGiveSpokenNames, USER_TIMER_MINIMUM, nullptr);
@@ -167,72 +130,10 @@ void MainWindow::give_spoken_names() {
 
 HWND MainWindow::create_control(const ControlSpec& row) {
     const HWND parent = row.kind == ControlKind::TabControl || row.parent == Control::选择夹 ? window_ : control(row.parent);
-    const int id = control_id(row.id);
-    // Created at its place and with its font for the window's DPI: moving and
-    // re-fonting some seventy controls afterwards costs the first frame noticeably.
-    const int left = scaled(row.x, dpi_), top = scaled(row.y, dpi_);
-    const RECT place{left, top, left + scaled(row.width, dpi_), top + scaled(row.height, dpi_)};
     // The first page's controls show from the start; the other pages' wait for theirs.
     const bool shown = !is_page_level(row) || row.page == 0;
-    DWORD style = WS_CHILD | (shown ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS | (starts_group(row) ? WS_GROUP : 0);
-    DWORD extended = 0;
-    const wchar_t* window_class = L"STATIC";
-    std::wstring text = utf16(row.text);
-    switch (row.kind) {
-        case ControlKind::Label:
-        case ControlKind::TransparentLabel: style |= SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX; break;
-        case ControlKind::EditBox:
-        case ControlKind::DecimalBox:
-            window_class = L"EDIT";
-            style |= WS_TABSTOP | ES_AUTOHSCROLL;
-            extended = WS_EX_CLIENTEDGE;
-            break;
-        case ControlKind::MultiLineEdit:
-            window_class = L"EDIT";
-            style |= WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-            extended = WS_EX_CLIENTEDGE;
-            break;
-        case ControlKind::Button:
-            window_class = L"BUTTON";
-            style |= WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE;
-            text = button_caption(row, fonts_[row.font], dpi_);
-            break;
-        case ControlKind::RadioButton:
-            window_class = L"BUTTON";
-            style |= WS_TABSTOP | BS_RADIOBUTTON;
-            break;
-        case ControlKind::GroupBox:
-            window_class = L"BUTTON";
-            style |= BS_GROUPBOX | WS_CLIPCHILDREN;
-            extended = WS_EX_CONTROLPARENT;
-            break;
-        case ControlKind::TabControl:
-            window_class = WC_TABCONTROLW;
-            style |= WS_TABSTOP | TCS_TABS | TCS_SINGLELINE;
-            break;
-        case ControlKind::MaterialBox: return create_material_box(parent, id, place);
-        case ControlKind::PictureBox: return create_picture_box(parent, id, Picture::Triangle, place);
-    }
-    const HWND created = CreateWindowExW(extended, window_class, text.c_str(), style, place.left, place.top,
-                                         place.right - place.left, place.bottom - place.top, parent,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                                         nullptr);
-    switch (row.kind) {
-        case ControlKind::DecimalBox: make_decimal_entry_box(created); break;
-        case ControlKind::GroupBox: make_parent_group_box(created); break;
-        case ControlKind::TabControl: {
-            for (int page = 0; page < static_cast<int>(std::size(kPageTitles)); ++page) {
-                std::wstring title = utf16(kPageTitles[page]);
-                TCITEMW item{};
-                item.mask = TCIF_TEXT;
-                item.pszText = title.data();
-                SendMessageW(created, TCM_INSERTITEMW, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&item));
-            }
-            watch_tab_strip_keys(created, *this);
-            break;
-        }
-        default: break;
-    }
+    const HWND created = machcalc::create_control(row, {parent, dpi_, fonts_[row.font], shown});
+    if (row.kind == ControlKind::TabControl) watch_tab_strip_keys(created, *this);
     return created;
 }
 
@@ -310,14 +211,12 @@ void MainWindow::set_caption(Control id, std::string_view text) {
 }
 
 void MainWindow::check(Control radio_button) {
-    for (const ControlSpec& row : catalogue()) {
-        if (!in_same_radio_group(row.id, radio_button)) continue;
-        SendMessageW(control(row.id), BM_SETCHECK, row.id == radio_button ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
+    for (Control member : radio_group(radio_button))
+        SendMessageW(control(member), BM_SETCHECK, member == radio_button ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void MainWindow::click(Control id) {
-    if (is_radio_button(id)) check(id);
+    if (spec_of(id).kind == ControlKind::RadioButton) check(id);
     if (const ClickHandler handler = click_handler(id)) handler(*toolkit_);
     keep_focus_on_a_shown_control();
 }
@@ -353,24 +252,35 @@ void MainWindow::focus(Control id) {
 }
 
 void MainWindow::focus_first_control() {
-    const int page = current_page();
-    for (Control id : tab_order()) {
-        if (spec_of(id).page != page || !IsWindowVisible(control(id))) continue;
-        if (is_radio_button(id)) {
-            for (const ControlSpec& row : catalogue())
-                if (in_same_radio_group(row.id, id) && SendMessageW(control(row.id), BM_GETCHECK, 0, 0) == BST_CHECKED)
-                    id = row.id;
-        }
-        focus(id);
-        return;
-    }
+    if (const std::optional<Control> first = first_control(current_page(), shown_query(), checked_query()))
+        focus(*first);
+}
+
+HWND MainWindow::first_control_window() const {
+    const std::optional<Control> first = first_control(current_page(), shown_query(), checked_query());
+    return first ? control(*first) : nullptr;
+}
+
+// Shown within the window, whether or not the window itself is shown yet.
+bool MainWindow::shown_in_window(HWND child) const {
+    for (HWND at = child; at && at != window_; at = GetParent(at))
+        if (!(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE)) return false;
+    return child && IsChild(window_, child);
+}
+
+ControlQuery MainWindow::shown_query() const {
+    return [this](Control id) { return shown_in_window(control(id)); };
+}
+
+ControlQuery MainWindow::checked_query() const {
+    return [this](Control id) { return SendMessageW(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
 }
 
 // A layout handler may hide the control that has the focus; the focus then moves to
 // the page's first control rather than stay on a control nobody sees.
 void MainWindow::keep_focus_on_a_shown_control() {
     const HWND focused = GetFocus();
-    if (focused && focused != window_ && !IsWindowVisible(focused) && IsChild(window_, focused)) focus_first_control();
+    if (focused && IsChild(window_, focused) && !shown_in_window(focused)) focus_first_control();
 }
 
 void MainWindow::on_command(HWND from, int id, int code) {
@@ -434,12 +344,12 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             break;
         case WM_ACTIVATE:
             // Windows gives a plain window the focus itself on activation: hand it back to
-            // the control that had it, for instance after a notice.
+            // the control that had it, for instance after a notice, or at start to the
+            // first control.
             if (LOWORD(wparam) == WA_INACTIVE) {
-                focus_when_deactivated_ = GetFocus();
-            } else if (focus_when_deactivated_ && IsWindowVisible(focus_when_deactivated_) &&
-                       IsChild(window_, focus_when_deactivated_)) {
-                SetFocus(focus_when_deactivated_);
+                focus_on_activation_ = GetFocus();
+            } else if (shown_in_window(focus_on_activation_)) {
+                SetFocus(focus_on_activation_);
                 return 0;
             }
             break;

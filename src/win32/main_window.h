@@ -7,6 +7,7 @@
 
 #include "win32/fonts.h"
 #include "win32/page_background.h"
+#include "rules/keyboard.h"
 #include "win32/spoken_names.h"
 #include "window/toolkit.h"
 
@@ -20,7 +21,8 @@ inline constexpr wchar_t kMainWindowClass[] = L"MachcalcMainWindow";
 // bound to its handler, and the page-size rule bound to every page change.
 class MainWindow {
 public:
-    // Creates the window, hidden, at its designed size centred on the screen.
+    // Creates the window, hidden, at its designed size centred on the screen, and runs
+    // the creation handler.
     MainWindow();
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
@@ -50,6 +52,9 @@ public:
     void switch_to_page(int page);  // as a click on the page's tab, the focus then on the page
     void focus(Control id);         // as the Tab key gives the focus
     void focus_first_control();     // the page's first control in Tab order
+    // Whether a control is shown now, and whether a radio button is checked.
+    ControlQuery shown_query() const;
+    ControlQuery checked_query() const;
     void remember_arrow_key_on_tab_strip(bool pressed) { arrow_key_on_strip_ = pressed; }
 
 private:
@@ -65,6 +70,8 @@ private:
     void on_page_selected();
     void on_command(HWND from, int id, int code);
     void keep_focus_on_a_shown_control();
+    HWND first_control_window() const;
+    bool shown_in_window(HWND child) const;
     void give_spoken_names();
 
     static constexpr UINT_PTR kGiveSpokenNames = 1;  // timer
@@ -83,7 +90,7 @@ private:
     PageBackground page_background_;
     SpokenNames spoken_names_;
     std::unique_ptr<Toolkit> toolkit_;
-    HWND focus_when_deactivated_ = nullptr;
+    HWND focus_on_activation_ = nullptr;
     bool arrow_key_on_strip_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "rules/keyboard.h"
 
@@ -50,6 +52,71 @@ TEST(TabOrderTest, ComputeButtonsComeAfterTheirInputs) {
             }
         }
     }
+}
+
+// The page as a layout shows it: the controls it hides, and the radio buttons checked.
+struct PageState {
+    std::span<const Control> hidden;
+    std::span<const Control> checked;
+    ControlQuery shown_query() const {
+        return [this](Control id) { return std::ranges::find(hidden, id) == hidden.end(); };
+    }
+    ControlQuery checked_query() const {
+        return [this](Control id) { return std::ranges::find(checked, id) != checked.end(); };
+    }
+};
+
+constexpr Control kBlockHides[] = {长方形圆弧编辑框, 圆柱直径编辑框, 圆柱长度编辑框, 圆柱比重组合框, 圆柱实心单选框,
+                                   圆柱空心单选框, 圆柱空心直径编辑框, 圆柱体计算按钮, 六角对边编辑框, 六角长度编辑框,
+                                   六角比重组合框, 六角体计算按钮};
+constexpr Control kStartChecks[] = {长方形单选框, 圆弧类型单选框无, 圆柱实心单选框};
+constexpr std::span<const Control> kNothing{};
+constexpr Control kHollowChecked[] = {圆柱形单选框, 圆弧类型单选框无, 圆柱空心单选框};
+constexpr Control kCylinderHides[] = {长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框, 圆弧类型单选框无,
+                                      圆弧类型单选框2R, 圆弧类型单选框4R, 长方形比重组合框, 长方形圆弧编辑框,
+                                      长方体计算按钮, 六角对边编辑框, 六角长度编辑框, 六角比重组合框, 六角体计算按钮};
+constexpr Control kAngleBChecked[] = {角度b单选框};
+
+struct TabStopsCase {
+    const char* name;
+    int page;
+    PageState state;
+    std::vector<Control> stops;
+};
+
+void PrintTo(const TabStopsCase& row, std::ostream* out) { *out << row.name; }
+
+class TabStopsTest : public ::testing::TestWithParam<TabStopsCase> {};
+
+TEST_P(TabStopsTest, VisitsEachShownStopOnceAndARadioGroupAtItsCheckedButton) {
+    const TabStopsCase& row = GetParam();
+    const ControlQuery shown = row.state.shown_query(), checked = row.state.checked_query();
+    EXPECT_EQ(tab_stops(row.page, shown, checked), row.stops);
+    EXPECT_EQ(first_control(row.page, shown, checked), row.stops.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabStopsTest,
+    ::testing::Values(
+        // The shape checked at start is the second button of its group, not the first.
+        TabStopsCase{"just started", 0, {kBlockHides, kStartChecks},
+                     {长方形单选框, 长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框, 圆弧类型单选框无,
+                      长方形比重组合框, 长方体计算按钮}},
+        TabStopsCase{"hollow cylinder", 0, {kCylinderHides, kHollowChecked},
+                     {圆柱形单选框, 圆柱直径编辑框, 圆柱长度编辑框, 圆柱比重组合框, 圆柱空心单选框,
+                      圆柱空心直径编辑框, 圆柱体计算按钮}},
+        TabStopsCase{"no button checked", 0, {kBlockHides, kNothing},
+                     {圆柱形单选框, 长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框, 圆弧类型单选框无,
+                      长方形比重组合框, 长方体计算按钮}},
+        TabStopsCase{"ramp angle", 1, {kNothing, kNothing}, {直径编辑框, 刀具直径编辑框, 下刀深度编辑框, 按钮2}},
+        TabStopsCase{"triangle, last target checked", 2, {kNothing, kAngleBChecked},
+                     {角度b单选框, 直角边长a编辑框, 直角边长b编辑框, 直角边长c编辑框, 角度a编辑框, 角度b编辑框,
+                      三角函数计算按钮}},
+        TabStopsCase{"about", 3, {kNothing, kNothing}, {编辑框3}}));
+
+TEST(FirstControlTest, NoneWhereThePageShowsNothingThatTakesTheFocus) {
+    const ControlQuery nothing_shown = [](Control) { return false; };
+    EXPECT_EQ(first_control(1, nothing_shown, nothing_shown), std::nullopt);
 }
 
 struct EnterCase {
