@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "case_rows.h"
 #include "modal_watcher.h"
 #include "widget_test_main.h"
 
@@ -14,21 +15,15 @@
 #ifndef Q_MOC_RUN
 #include "qt/main_window.h"
 #include "qt/tab_control.h"
-#include "rules/keyboard.h"
+#include "qt/qt_text.h"
+#include "support/keyboard_cases.h"
 #include "window_fixture.h"
 
 using namespace machcalc;
-using machcalc::testing::ModalWatcher;
-using machcalc::testing::StartedWindow;
+using namespace machcalc::testing;
 using enum Control;
 
 namespace {
-
-QList<int> ids(std::initializer_list<Control> list) {
-    QList<int> out;
-    for (Control c : list) out << static_cast<int>(c);
-    return out;
-}
 
 QString name_of(std::optional<Control> id) {
     if (!id) return QStringLiteral("(none)");
@@ -43,19 +38,6 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void escapeClosesAnOpenListBeforeTheWindow() {
-        StartedWindow w;
-        w.get(长方形比重组合框)->setFocus(Qt::TabFocusReason);
-        w.press(Qt::Key_Down, Qt::AltModifier);
-        auto* list = w.get<QComboBox>(长方形比重组合框)->view();
-        QTRY_VERIFY(list->isVisible());
-        w.press(Qt::Key_Escape);
-        QTRY_VERIFY(!list->isVisible());
-        QVERIFY(w.window.isVisible());
-        w.press(Qt::Key_Escape);
-        QVERIFY(!w.window.isVisible());
-    }
-
     void escapeClosesAContextMenuBeforeTheWindow() {
         StartedWindow w;
         auto* box = w.get<QLineEdit>(长方形长度编辑框);
@@ -68,25 +50,23 @@ private slots:
         QVERIFY(w.window.isVisible());
     }
 
-    void escapeClosesTheWindowFromEveryKindOfControl_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("control");
-        QTest::newRow("decimal box") << 0 << static_cast<int>(长方形长度编辑框);
-        QTest::newRow("material box") << 0 << static_cast<int>(长方形比重组合框);
-        QTest::newRow("radio button") << 0 << static_cast<int>(长方形单选框);
-        QTest::newRow("compute button") << 0 << static_cast<int>(长方体计算按钮);
-        QTest::newRow("edit box") << 1 << static_cast<int>(直径编辑框);
-        QTest::newRow("about box") << 3 << static_cast<int>(编辑框3);
-    }
+    void escapeClosesTheWindowOrAnOpenList_data() { add_rows(kEscapeCases); }
 
-    void escapeClosesTheWindowFromEveryKindOfControl() {
-        QFETCH(int, page);
-        QFETCH(int, control);
+    void escapeClosesTheWindowOrAnOpenList() {
+        QFETCH(int, row);
+        const EscapeCase& c = kEscapeCases[row];
         StartedWindow w;
-        w.click_tab(page);
-        w.get(static_cast<Control>(control))->setFocus(Qt::TabFocusReason);
+        w.click_tab(c.page);
+        w.get(c.focused)->setFocus(Qt::TabFocusReason);
+        QAbstractItemView* list = nullptr;
+        if (c.list_open) {
+            w.press(Qt::Key_Down, Qt::AltModifier);
+            list = w.get<QComboBox>(c.focused)->view();
+            QTRY_VERIFY(list->isVisible());
+        }
         w.press(Qt::Key_Escape);
-        QVERIFY(!w.window.isVisible());
+        QCOMPARE(w.window.isVisible(), c.list_open);
+        if (list) QTRY_VERIFY(!list->isVisible());
     }
 
     // "9" typed after a click on another tab once went into the hidden box.
@@ -99,30 +79,32 @@ private slots:
         QCOMPARE(w.text(直径编辑框), QStringLiteral("9"));
     }
 
-    void pageKeysSwitchPagesAndFocusTheirFirstControl_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QList<int>>("pages");  // the page after each press, from page 0
-        const int ctrl = Qt::ControlModifier;
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << QList<int>{1, 2, 3, 0};
-        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << QList<int>{1, 2, 3, 0};
-        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(ctrl | Qt::ShiftModifier) << QList<int>{3, 2, 1, 0};
-        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << QList<int>{3, 2, 1, 0};
+    void firstControlHasTheFocus_data() { add_rows(kFirstFocusCases); }
+
+    void firstControlHasTheFocus() {
+        QFETCH(int, row);
+        const FirstFocusCase& c = kFirstFocusCases[row];
+        StartedWindow w;
+        w.run(c.steps);
+        QCOMPARE(name_of(w.focused()), name_of(c.focused));
     }
 
-    void pageKeysSwitchPagesAndFocusTheirFirstControl() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(QList<int>, pages);
-        const QSize sizes[] = {{340, 335}, {370, 230}, {615, 580}, {560, 250}};
-        const Control first[] = {长方形单选框, 直径编辑框, 直角边长a单选框, 编辑框3};
+    void pageKeysTurnThePages_data() { add_rows(kPageKeyCases); }
+
+    void pageKeysTurnThePages() {
+        QFETCH(int, row);
+        const PageKeyCase& c = kPageKeyCases[row];
         StartedWindow w;
-        w.get(长方形长度编辑框)->setFocus(Qt::TabFocusReason);
-        for (int page : pages) {
-            w.press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        if (c.on_the_strip)
+            w.window.tabs().tab_bar()->setFocus(Qt::TabFocusReason);
+        else
+            w.get(长方形长度编辑框)->setFocus(Qt::TabFocusReason);
+        for (int page : c.pages) {
+            w.press(c.key);
+            const PageShown& shown = kPagesAtStart[page];
             QCOMPARE(w.window.tabs().current_page(), page);
-            QCOMPARE(w.outer_size(), sizes[page]);
-            QCOMPARE(name_of(w.focused()), name_of(first[page]));
+            QCOMPARE(w.outer_size(), QSize(shown.width, shown.height));
+            QCOMPARE(name_of(w.focused()), name_of(c.on_the_strip ? 选择夹 : shown.first_control));
         }
     }
 
@@ -134,22 +116,6 @@ private slots:
         QCOMPARE(w.window.tabs().current_page(), 1);
         QCOMPARE(w.window.toolkit().list_selection(长方形比重组合框), 0);
         QCOMPARE(w.get<QComboBox>(长方形比重组合框)->currentText(), QString());
-    }
-
-    void arrowsOnTheTabStripSwitchPagesAndKeepItsFocus() {
-        StartedWindow w;
-        QTabBar* strip = w.window.tabs().tab_bar();
-        w.get(长方形单选框)->setFocus(Qt::TabFocusReason);
-        w.press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(strip->hasFocus());
-        w.press(Qt::Key_Right);
-        QCOMPARE(w.window.tabs().current_page(), 1);
-        QCOMPARE(w.outer_size(), QSize(370, 230));
-        QVERIFY(strip->hasFocus());
-        w.press(Qt::Key_Right);
-        QCOMPARE(w.outer_size(), QSize(615, 580));
-        w.press(Qt::Key_Tab);
-        QCOMPARE(name_of(w.focused()), name_of(直角边长a单选框));
     }
 
     // The wheel over the strip does not turn the pages, as on Windows, so no page is
@@ -167,46 +133,43 @@ private slots:
         QCOMPARE(w.outer_size(), QSize(340, 335));
     }
 
-    void tabFollowsTheReadingOrder_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QList<int>>("radios");  // clicked first, to lay the page out
-        QTest::addColumn<QList<int>>("order");   // from the first control, one Tab each
-        QTest::newRow("block") << 0 << ids({})
-                               << ids({长方形单选框, 长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框, 圆弧类型单选框无,
-                                       长方形比重组合框, 长方体计算按钮});
-        QTest::newRow("block 4R") << 0 << ids({圆弧类型单选框4R})
-                                  << ids({长方形单选框, 长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框,
-                                          圆弧类型单选框4R, 长方形比重组合框, 长方形圆弧编辑框, 长方体计算按钮});
-        QTest::newRow("cylinder") << 0 << ids({圆柱形单选框})
-                                  << ids({圆柱形单选框, 圆柱直径编辑框, 圆柱长度编辑框, 圆柱比重组合框, 圆柱实心单选框,
-                                          圆柱体计算按钮});
-        QTest::newRow("hollow cylinder") << 0 << ids({圆柱形单选框, 圆柱空心单选框})
-                                         << ids({圆柱形单选框, 圆柱直径编辑框, 圆柱长度编辑框, 圆柱比重组合框,
-                                                 圆柱空心单选框, 圆柱空心直径编辑框, 圆柱体计算按钮});
-        QTest::newRow("hexagon") << 0 << ids({六角形单选框})
-                                 << ids({六角形单选框, 六角对边编辑框, 六角长度编辑框, 六角比重组合框, 六角体计算按钮});
-        QTest::newRow("ramp angle") << 1 << ids({}) << ids({直径编辑框, 刀具直径编辑框, 下刀深度编辑框, 按钮2});
-        QTest::newRow("triangle") << 2 << ids({角度b单选框})
-                                  << ids({角度b单选框, 直角边长a编辑框, 直角边长b编辑框, 直角边长c编辑框, 角度a编辑框,
-                                          角度b编辑框, 三角函数计算按钮});
-    }
+    void tabFollowsTheReadingOrder_data() { add_rows(kTabOrderCases); }
 
     void tabFollowsTheReadingOrder() {
-        QFETCH(int, page);
-        QFETCH(QList<int>, radios);
-        QFETCH(QList<int>, order);
+        QFETCH(int, row);
+        const TabOrderCase& c = kTabOrderCases[row];
         StartedWindow w;
         ModalWatcher watcher;
-        w.click_tab(page);
-        for (int id : radios) w.click(static_cast<Control>(id));
-        w.window.activateWindow();  // back from a diagram window
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        w.click_tab(page);
-        for (qsizetype i = 0; i < order.size(); ++i) {
-            QCOMPARE(name_of(w.focused()), name_of(static_cast<Control>(order[i])));
-            w.press(Qt::Key_Tab);
+        w.run(c.steps);
+        for (Control id : c.order) {
+            QCOMPARE(name_of(w.focused()), name_of(id));
+            w.press(Key::Tab);
         }
-        QVERIFY(w.window.tabs().tab_bar()->hasFocus());  // round to the strip
+        QCOMPARE(name_of(w.focused()), name_of(选择夹));
+        w.press(Key::Tab);
+        QCOMPARE(name_of(w.focused()), name_of(c.order.front()));
+        w.press(Key::ShiftTab);
+        QCOMPARE(name_of(w.focused()), name_of(选择夹));
+        for (auto id = c.order.rbegin(); id != c.order.rend(); ++id) {
+            w.press(Key::ShiftTab);
+            QCOMPARE(name_of(w.focused()), name_of(*id));
+        }
+    }
+
+    void arrowKeysMoveWithinARadioGroup_data() { add_rows(kRadioArrowCases); }
+
+    void arrowKeysMoveWithinARadioGroup() {
+        QFETCH(int, row);
+        const RadioArrowCase& c = kRadioArrowCases[row];
+        StartedWindow w;
+        w.run(c.steps);
+        w.get(c.start)->setFocus(Qt::TabFocusReason);
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            w.press(c.keys[i]);
+            QCOMPARE(name_of(w.focused()), name_of(c.qt.focus[i]));
+            QVERIFY(w.get<QAbstractButton>(c.qt.focus[i])->isChecked());
+        }
+        QCOMPARE(w.outer_size(), QSize(c.qt.width, c.qt.height));
     }
 
     // The focused box's layout is switched away: the focus comes back into view.
@@ -223,54 +186,22 @@ private slots:
         QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
     }
 
-    void enterComputes_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QList<int>>("boxes");
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<int>("enter_in");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("label");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("block, Enter in the last box")
-            << 0 << ids({长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框}) << QStringList{"100", "50", "10"}
-            << static_cast<int>(长方形料厚编辑框) << int(Qt::Key_Return) << static_cast<int>(长方体重量标签)
-            << QStringLiteral("材料重量= 0.445 (kg)");
-        QTest::newRow("block, keypad Enter in the material box")
-            << 0 << ids({长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框, 长方形比重组合框})
-            << QStringList{"100", "50", "10", "2.7"} << static_cast<int>(长方形比重组合框) << int(Qt::Key_Enter)
-            << static_cast<int>(长方体重量标签) << QStringLiteral("材料重量= 0.135 (kg)");
-        QTest::newRow("ramp angle, Enter on the button")
-            << 1 << ids({直径编辑框, 刀具直径编辑框, 下刀深度编辑框}) << QStringList{"20", "10", "1"}
-            << static_cast<int>(按钮2) << int(Qt::Key_Return) << static_cast<int>(倾斜角度标签)
-            << QStringLiteral("倾斜角度 = 1.8232 °");
-    }
+    void enterComputes_data() { add_rows(kEnterCases); }
 
     void enterComputes() {
-        QFETCH(int, page);
-        QFETCH(QList<int>, boxes);
-        QFETCH(QStringList, values);
-        QFETCH(int, enter_in);
-        QFETCH(int, key);
-        QFETCH(int, label);
-        QFETCH(QString, line);
+        QFETCH(int, row);
+        const EnterCase& c = kEnterCases[row];
         StartedWindow w;
-        w.click_tab(page);
-        for (qsizetype i = 0; i < boxes.size(); ++i) w.type(static_cast<Control>(boxes[i]), values[i]);
-        w.get(static_cast<Control>(enter_in))->setFocus(Qt::TabFocusReason);
-        w.press(static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(w.text(static_cast<Control>(label)), line);
-    }
-
-    // The box shows the number the calculation read, and keeps the focus.
-    void enterInADecimalBoxNormalisesItFirst() {
-        StartedWindow w;
-        w.type(长方形长度编辑框, QStringLiteral("100"));
-        w.type(长方形宽度编辑框, QStringLiteral("50"));
-        w.type(长方形料厚编辑框, QStringLiteral("10.00004"));
-        w.press(Qt::Key_Return);
-        QCOMPARE(w.text(长方形料厚编辑框), QStringLiteral("10"));
-        QCOMPARE(name_of(w.focused()), name_of(长方形料厚编辑框));
-        QCOMPARE(w.text(长方体重量标签), QStringLiteral("材料重量= 0.445 (kg)"));
+        ModalWatcher watcher;
+        w.run(c.steps);
+        w.get(c.enter_in)->setFocus(Qt::TabFocusReason);
+        w.press(c.key);
+        QCOMPARE(w.text(c.label), qt_text(c.line));
+        QStringList notices;
+        for (const auto& seen : watcher.seen()) notices << seen.text;
+        QCOMPARE(notices, c.notice.empty() ? QStringList{} : QStringList{qt_text(c.notice)});
+        if (!c.box_after.empty()) QCOMPARE(w.text(c.enter_in), qt_text(c.box_after));
+        if (c.notice.empty()) QCOMPARE(name_of(w.focused()), name_of(c.enter_in));
     }
 
     void enterInTheAboutBoxStartsANewLine() {

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "case_rows.h"
 #include "modal_watcher.h"
 #include "widget_test_main.h"
 
@@ -23,16 +24,6 @@ using namespace machcalc;
 using namespace machcalc::testing;
 using enum Control;
 
-namespace {
-
-// One row per case of a shared table, named after the case.
-template <class Case, std::size_t N>
-void add_rows(const Case (&cases)[N]) {
-    QTest::addColumn<int>("row");
-    for (std::size_t i = 0; i < N; ++i) QTest::newRow(std::string(cases[i].name).c_str()) << static_cast<int>(i);
-}
-
-}  // namespace
 #endif
 
 class MainWindowTest : public QObject {
@@ -177,15 +168,7 @@ private slots:
         const EndToEndCase& c = kEndToEndCases[row];
         StartedWindow w;
         ModalWatcher watcher;
-        for (const UserStep& step : c.steps) {
-            switch (step.step) {
-                case Step::ClickTab: w.click_tab(step.number); break;
-                case Step::Click: w.click(step.control); break;
-                case Step::Type: w.type(step.control, qt_text(step.text)); break;
-                case Step::TypeThroughInputMethod: w.type_through_input_method(step.control, qt_text(step.text)); break;
-                case Step::Pick: w.pick(step.control, step.number); break;
-            }
-        }
+        w.run(c.steps);
         QCOMPARE(w.text(c.label), qt_text(c.line));
         QStringList notices;
         for (const auto& seen : watcher.seen()) notices << seen.text;

@@ -9,18 +9,20 @@
 #include <QTabBar>
 #include <QTest>
 #include <optional>
+#include <span>
 
 #include "qt/main_window.h"
+#include "qt/qt_text.h"
 #include "qt/qt_toolkit.h"
 #include "qt/tab_control.h"
-#include "rules/window_rules.h"
+#include "support/keyboard_cases.h"
+#include "support/widget_cases.h"
 
 namespace machcalc::testing {
 
 class StartedWindow {
 public:
     StartedWindow() {
-        on_main_window_created(window.toolkit());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
@@ -80,6 +82,24 @@ public:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
     }
 
+    // The user's steps of a shared case; the window is active again after each modal
+    // window a click opened (the watcher of the test closes them).
+    void run(std::span<const UserStep> steps) {
+        for (const UserStep& step : steps) {
+            switch (step.step) {
+                case Step::ClickTab: click_tab(step.number); break;
+                case Step::Click: click(step.control); break;
+                case Step::Type: type(step.control, qt_text(step.text)); break;
+                case Step::TypeThroughInputMethod: type_through_input_method(step.control, qt_text(step.text)); break;
+                case Step::Pick: pick(step.control, step.number); break;
+            }
+            if (!window.isActiveWindow()) {
+                window.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+            }
+        }
+    }
+
     // The control that has the focus, if it is one of the catalogue's.
     std::optional<Control> focused() const { return window.id_of(QApplication::focusWidget()); }
 
@@ -89,9 +109,29 @@ public:
         QTest::keyClick(window.windowHandle(), key, modifiers);
     }
 
+    // A key of the shared keyboard cases.
+    void press(Key key) const {
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        switch (key) {
+            case Key::Tab: press(Qt::Key_Tab); break;
+            case Key::ShiftTab: press(Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Key::CtrlTab: press(Qt::Key_Tab, ctrl); break;
+            case Key::CtrlShiftTab: press(Qt::Key_Backtab, ctrl | Qt::ShiftModifier); break;
+            case Key::CtrlPageDown: press(Qt::Key_PageDown, ctrl); break;
+            case Key::CtrlPageUp: press(Qt::Key_PageUp, ctrl); break;
+            case Key::Enter: press(Qt::Key_Return); break;
+            case Key::KeypadEnter: press(Qt::Key_Enter, Qt::KeypadModifier); break;
+            case Key::Left: press(Qt::Key_Left); break;
+            case Key::Right: press(Qt::Key_Right); break;
+            case Key::Up: press(Qt::Key_Up); break;
+            case Key::Down: press(Qt::Key_Down); break;
+        }
+    }
+
     QString text(Control id) const {
         if (auto* label = get<QLabel>(id)) return label->text();
         if (auto* box = get<QLineEdit>(id)) return box->text();
+        if (auto* box = get<QComboBox>(id)) return box->currentText();
         return {};
     }
 

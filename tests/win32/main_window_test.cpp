@@ -8,6 +8,7 @@
 
 #include "entry/arithmetic.h"
 #include "rules/keyboard.h"
+#include "support/keyboard_cases.h"
 #include "support/widget_cases.h"
 #include "win32/control_ids.h"
 #include "win32/diagram_window.h"
@@ -19,6 +20,12 @@ namespace machcalc::testing {
 void PrintTo(const PageSizeCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const DecimalTypingCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const EndToEndCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FirstFocusCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TabOrderCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const PageKeyCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const EnterCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const EscapeCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const RadioArrowCase& row, std::ostream* out) { *out << row.name; }
 
 namespace {
 
@@ -243,15 +250,7 @@ class EndToEndTest : public ::testing::TestWithParam<EndToEndCase> {};
 TEST_P(EndToEndTest, StepsGiveTheResultLine) {
     StartedWindow w;
     ModalWatcher watcher(w.window.handle());
-    for (const UserStep& step : GetParam().steps) {
-        switch (step.step) {
-            case Step::ClickTab: w.click_tab(step.number); break;
-            case Step::Click: w.click(step.control); break;
-            case Step::Type: w.type(step.control, step.text); break;
-            case Step::TypeThroughInputMethod: w.type_through_input_method(step.control, step.text); break;
-            case Step::Pick: w.pick(step.control, step.number); break;
-        }
-    }
+    w.run(GetParam().steps);
     EXPECT_EQ(w.text(GetParam().label), GetParam().line);
     if (GetParam().notice.empty()) {
         EXPECT_TRUE(watcher.seen().empty());
@@ -328,119 +327,124 @@ TEST(AboutPageTest, HoldsItsEditableTextAndTakesNewLines) {
     EXPECT_EQ(w.text(编辑框3).size(), before + 2);  // a new line, CR LF
 }
 
-// Tab and Shift+Tab through a page: one stop per radio group (its checked button), the
-// hidden radius box skipped, the tab strip after the last control.
-TEST(KeyboardTest, TabVisitsThePageInTabOrder) {
+std::string name_of(std::optional<Control> id) { return id ? std::string(spec_of(*id).name) : "(none)"; }
+
+class FirstFocusTest : public ::testing::TestWithParam<FirstFocusCase> {};
+
+TEST_P(FirstFocusTest, PutsTheFocusOnThePagesFirstControl) {
     StartedWindow w;
-    w.click_tab(0);
-    const Control forward[] = {长方形单选框, 长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框,
-                               圆弧类型单选框无, 长方形比重组合框, 长方体计算按钮, 选择夹, 长方形单选框};
-    EXPECT_EQ(w.focused(), forward[0]);
-    for (std::size_t i = 1; i < std::size(forward); ++i) {
-        w.press(VK_TAB);
-        EXPECT_EQ(w.focused(), forward[i]) << "step " << i;
-    }
-    for (std::size_t i = std::size(forward) - 1; i-- > 0;) {
-        w.press(VK_TAB, false, true);
-        EXPECT_EQ(w.focused(), forward[i]) << "back to step " << i;
-    }
+    w.run(GetParam().steps);
+    EXPECT_EQ(name_of(w.focused()), name_of(GetParam().focused));
 }
 
-TEST(KeyboardTest, ArrowsMoveWithinARadioGroupAndClick) {
-    StartedWindow w;
-    w.click_tab(0);
-    ASSERT_EQ(w.focused(), 长方形单选框);
-    w.press(VK_RIGHT);
-    EXPECT_EQ(w.focused(), 六角形单选框);
-    EXPECT_TRUE(checked(w, 六角形单选框));
-    EXPECT_TRUE(visible(w, 六角体分组框));
-    EXPECT_EQ(w.outer_size(), size(370, 308));
-    w.press(VK_DOWN);  // wraps to the first
-    EXPECT_EQ(w.focused(), 圆柱形单选框);
-    EXPECT_TRUE(checked(w, 圆柱形单选框));
-    EXPECT_FALSE(checked(w, 六角形单选框));
-}
+INSTANTIATE_TEST_SUITE_P(Keyboard, FirstFocusTest, ::testing::ValuesIn(kFirstFocusCases));
 
-TEST(KeyboardTest, ControlKeysSwitchPagesLikeTabClicks) {
-    StartedWindow w;
-    w.focus(长方形长度编辑框);
-    w.press(VK_TAB, true);
-    EXPECT_EQ(w.window.current_page(), 1);
-    EXPECT_EQ(w.outer_size(), size(370, 230));
-    EXPECT_EQ(w.focused(), 直径编辑框);
-    EXPECT_FALSE(visible(w, 长方形长度编辑框));
-    w.press(VK_TAB, true, true);
-    EXPECT_EQ(w.window.current_page(), 0);
-    EXPECT_EQ(w.outer_size(), size(340, 335));
-    EXPECT_EQ(w.focused(), 长方形单选框);  // the shape group's checked button
-    w.press(VK_PRIOR, true);  // wraps to the last page
-    EXPECT_EQ(w.window.current_page(), 3);
-    EXPECT_EQ(w.outer_size(), size(560, 250));
-    w.press(VK_NEXT, true);
-    EXPECT_EQ(w.window.current_page(), 0);
-}
+class TabOrderTest : public ::testing::TestWithParam<TabOrderCase> {};
 
-TEST(KeyboardTest, ArrowsOnTheTabStripChangePagesAndKeepItsFocus) {
-    StartedWindow w;
-    SetFocus(w.get(选择夹));
-    w.press(VK_RIGHT);
-    EXPECT_EQ(w.window.current_page(), 1);
-    EXPECT_EQ(w.outer_size(), size(370, 230));
-    EXPECT_EQ(w.focused(), 选择夹);
-}
-
-TEST(KeyboardTest, ATabClickFocusesThePagesFirstControl) {
-    StartedWindow w;
-    w.click_tab(2);
-    EXPECT_EQ(w.focused(), 直角边长a单选框);
-    w.click_tab(1);
-    EXPECT_EQ(w.focused(), 直径编辑框);
-}
-
-TEST(KeyboardTest, EnterInABoxClicksItsComputeButton) {
+TEST_P(TabOrderTest, TabAndShiftTabFollowTheReadingOrder) {
+    const TabOrderCase& c = GetParam();
     StartedWindow w;
     ModalWatcher watcher(w.window.handle());
-    w.type(长方形长度编辑框, "100");
-    w.type(长方形宽度编辑框, "50");
-    w.type(长方形料厚编辑框, "10.0000001");
-    w.press(VK_RETURN);
-    EXPECT_TRUE(watcher.seen().empty());
-    EXPECT_EQ(w.text(长方形料厚编辑框), "10");  // read as a click reads it: normalised
-    EXPECT_EQ(w.text(长方体重量标签), "材料重量= 0.445 (kg)");
-    w.type(长方形比重组合框, "2.7");
-    w.press(VK_RETURN);
-    EXPECT_EQ(w.text(长方体重量标签), "材料重量= 0.135 (kg)");
+    w.run(c.steps);
+    for (Control id : c.order) {
+        EXPECT_EQ(name_of(w.focused()), name_of(id));
+        w.press(Key::Tab);
+    }
+    EXPECT_EQ(name_of(w.focused()), name_of(选择夹));
+    w.press(Key::Tab);
+    EXPECT_EQ(name_of(w.focused()), name_of(c.order.front()));
+    w.press(Key::ShiftTab);
+    EXPECT_EQ(name_of(w.focused()), name_of(选择夹));
+    for (auto id = c.order.rbegin(); id != c.order.rend(); ++id) {
+        w.press(Key::ShiftTab);
+        EXPECT_EQ(name_of(w.focused()), name_of(*id));
+    }
 }
 
-TEST(KeyboardTest, EnterOnAComputeButtonClicksIt) {
+INSTANTIATE_TEST_SUITE_P(Keyboard, TabOrderTest, ::testing::ValuesIn(kTabOrderCases));
+
+class PageKeyTest : public ::testing::TestWithParam<PageKeyCase> {};
+
+TEST_P(PageKeyTest, TurnsThePagesLikeTabClicks) {
+    const PageKeyCase& c = GetParam();
+    StartedWindow w;
+    w.focus(c.on_the_strip ? 选择夹 : 长方形长度编辑框);
+    for (int page : c.pages) {
+        w.press(c.key);
+        const PageShown& shown = kPagesAtStart[page];
+        EXPECT_EQ(w.window.current_page(), page);
+        EXPECT_EQ(w.outer_size(), size(shown.width, shown.height));
+        EXPECT_EQ(name_of(w.focused()), name_of(c.on_the_strip ? 选择夹 : shown.first_control));
+        EXPECT_EQ(visible(w, 长方形长度编辑框), page == 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, PageKeyTest, ::testing::ValuesIn(kPageKeyCases));
+
+class RadioArrowTest : public ::testing::TestWithParam<RadioArrowCase> {};
+
+TEST_P(RadioArrowTest, ArrowsGoRoundTheGroupAndCheck) {
+    const RadioArrowCase& c = GetParam();
+    StartedWindow w;
+    w.run(c.steps);
+    w.focus(c.start);
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+        w.press(c.keys[i]);
+        EXPECT_EQ(name_of(w.focused()), name_of(c.windows.focus[i])) << "key " << i;
+        EXPECT_TRUE(checked(w, c.windows.focus[i])) << "key " << i;
+    }
+    EXPECT_EQ(w.outer_size(), size(c.windows.width, c.windows.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, RadioArrowTest, ::testing::ValuesIn(kRadioArrowCases));
+
+class EnterTest : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterTest, ClicksTheComputeButton) {
+    const EnterCase& c = GetParam();
     StartedWindow w;
     ModalWatcher watcher(w.window.handle());
-    w.click_tab(1);
-    w.focus(按钮2);
-    w.press(VK_RETURN);
-    ASSERT_EQ(watcher.seen().size(), 1u);
-    EXPECT_EQ(watcher.seen()[0].text, "必要参数不能为空");
+    w.run(c.steps);
+    w.focus(c.enter_in);
+    w.press(c.key);
+    EXPECT_EQ(w.text(c.label), c.line);
+    if (c.notice.empty()) {
+        EXPECT_TRUE(watcher.seen().empty());
+        EXPECT_EQ(name_of(w.focused()), name_of(c.enter_in));
+    } else {
+        ASSERT_EQ(watcher.seen().size(), 1u);
+        EXPECT_EQ(watcher.seen()[0].text, c.notice);
+    }
+    if (!c.box_after.empty()) {
+        EXPECT_EQ(w.text(c.enter_in), c.box_after);
+    }
 }
 
-TEST(KeyboardTest, EscapeClosesTheWindowAndEndsTheProgram) {
+INSTANTIATE_TEST_SUITE_P(Keyboard, EnterTest, ::testing::ValuesIn(kEnterCases));
+
+class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeTest, ClosesTheWindowOrAnOpenList) {
+    const EscapeCase& c = GetParam();
     StartedWindow w;
-    w.focus(长方形长度编辑框);
+    w.click_tab(c.page);
+    w.focus(c.focused);
+    if (c.list_open) {
+        SendMessageW(w.get(c.focused), CB_SHOWDROPDOWN, TRUE, 0);
+        w.pump();
+        ASSERT_TRUE(SendMessageW(w.get(c.focused), CB_GETDROPPEDSTATE, 0, 0));
+    }
     w.press(VK_ESCAPE);
-    EXPECT_FALSE(IsWindow(w.window.handle()));
-    EXPECT_EQ(w.quit_status(), 0);
+    EXPECT_EQ(IsWindow(w.window.handle()) != FALSE, c.list_open);
+    if (c.list_open) {
+        EXPECT_FALSE(SendMessageW(w.get(c.focused), CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_FALSE(w.quit_status());
+    } else {
+        EXPECT_EQ(w.quit_status(), 0);
+    }
 }
 
-TEST(KeyboardTest, EscapeWithAMaterialListOpenClosesOnlyTheList) {
-    StartedWindow w;
-    w.focus(长方形比重组合框);
-    SendMessageW(w.get(长方形比重组合框), CB_SHOWDROPDOWN, TRUE, 0);
-    w.pump();
-    ASSERT_TRUE(SendMessageW(w.get(长方形比重组合框), CB_GETDROPPEDSTATE, 0, 0));
-    w.press(VK_ESCAPE);
-    EXPECT_FALSE(SendMessageW(w.get(长方形比重组合框), CB_GETDROPPEDSTATE, 0, 0));
-    EXPECT_TRUE(IsWindow(w.window.handle()));
-    EXPECT_FALSE(w.quit_status());
-}
+INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::ValuesIn(kEscapeCases));
 
 }  // namespace
 }  // namespace machcalc::testing

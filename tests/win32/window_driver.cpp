@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "rules/window_rules.h"
 #include "win32/control_ids.h"
 #include "win32/diagram_window.h"
 #include "win32/message_loop.h"
@@ -14,7 +13,6 @@
 namespace machcalc::testing {
 
 StartedWindow::StartedWindow() {
-    on_main_window_created(window.toolkit());
     ShowWindow(window.handle(), SW_SHOW);
     SetForegroundWindow(window.handle());
     pump();
@@ -115,17 +113,47 @@ void StartedWindow::pick(Control material_box, int item) {
     pump();
 }
 
-void StartedWindow::press(UINT key, bool control, bool shift) {
+void StartedWindow::press(UINT key, bool control, bool shift, bool extended) {
     BYTE keys[256];
     GetKeyboardState(keys);
     keys[VK_CONTROL] = control ? 0x80 : 0;
     keys[VK_SHIFT] = shift ? 0x80 : 0;
     SetKeyboardState(keys);
     const HWND target = GetFocus() ? GetFocus() : window.handle();
-    PostMessageW(target, WM_KEYDOWN, key, 1);
+    // Bit 24 tells the keypad's Enter from the main one.
+    PostMessageW(target, WM_KEYDOWN, key, extended ? 1 | (1 << 24) : 1);
     pump();
     keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
+}
+
+void StartedWindow::press(Key key) {
+    switch (key) {
+        case Key::Tab: press(VK_TAB); break;
+        case Key::ShiftTab: press(VK_TAB, false, true); break;
+        case Key::CtrlTab: press(VK_TAB, true); break;
+        case Key::CtrlShiftTab: press(VK_TAB, true, true); break;
+        case Key::CtrlPageDown: press(VK_NEXT, true); break;
+        case Key::CtrlPageUp: press(VK_PRIOR, true); break;
+        case Key::Enter: press(VK_RETURN); break;
+        case Key::KeypadEnter: press(VK_RETURN, false, false, true); break;
+        case Key::Left: press(VK_LEFT); break;
+        case Key::Right: press(VK_RIGHT); break;
+        case Key::Up: press(VK_UP); break;
+        case Key::Down: press(VK_DOWN); break;
+    }
+}
+
+void StartedWindow::run(std::span<const UserStep> steps) {
+    for (const UserStep& step : steps) {
+        switch (step.step) {
+            case Step::ClickTab: click_tab(step.number); break;
+            case Step::Click: click(step.control); break;
+            case Step::Type: type(step.control, step.text); break;
+            case Step::TypeThroughInputMethod: type_through_input_method(step.control, step.text); break;
+            case Step::Pick: pick(step.control, step.number); break;
+        }
+    }
 }
 
 namespace {

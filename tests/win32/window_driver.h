@@ -8,10 +8,13 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/keyboard_cases.h"
+#include "support/widget_cases.h"
 #include "win32/main_window.h"
 
 namespace machcalc::testing {
@@ -27,7 +30,7 @@ struct Size {
 
 class StartedWindow {
 public:
-    StartedWindow();  // created, creation handler run, shown
+    StartedWindow();  // created (the creation handler runs with it), shown
     ~StartedWindow();
 
     MainWindow window;
@@ -47,7 +50,9 @@ public:
     void type_through_input_method(Control box, std::string_view text);
     void paste(Control box, std::string_view text);
     void pick(Control material_box, int item);
-    void press(UINT key, bool control = false, bool shift = false);
+    void press(UINT key, bool control = false, bool shift = false, bool extended = false);
+    void press(Key key);  // a key of the shared keyboard cases
+    void run(std::span<const UserStep> steps);  // the user's steps of a shared case
 
     // Handles what the thread's queue holds, as the program's message loop does.
     void pump();

@@ -1,0 +1,243 @@
+#pragma once
+// What the keyboard does in the real window, as tables that the widget tests of every
+// window system (Qt on Linux, Win32 on Windows) run against their own controls, so that
+// the builds cannot drift apart. Where a window system's own convention differs on
+// purpose, a row holds each one's expectation.
+#include <span>
+#include <string_view>
+
+#include "support/widget_cases.h"
+
+namespace machcalc::testing {
+
+// A key as the user presses it; each window system's test maps it onto its own.
+enum class Key { Tab, ShiftTab, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, Enter, KeypadEnter, Left, Right, Up, Down };
+
+// The page each page key leads to, and what it shows: the page's size by the tab's size
+// rule (for the layout at start) and the focus on its first control.
+struct PageShown {
+    int width, height;
+    Control first_control;
+};
+
+inline constexpr PageShown kPagesAtStart[] = {
+    {340, 335, Control::长方形单选框},
+    {370, 230, Control::直径编辑框},
+    {615, 580, Control::直角边长a单选框},
+    {560, 250, Control::编辑框3},
+};
+
+namespace keyboard_steps {
+using enum Control;
+inline constexpr UserStep kRampTab[] = {{Step::ClickTab, 选择夹, {}, 1}};
+inline constexpr UserStep kTriangleTab[] = {{Step::ClickTab, 选择夹, {}, 2}};
+inline constexpr UserStep kAboutTab[] = {{Step::ClickTab, 选择夹, {}, 3}};
+inline constexpr UserStep kHexagonThenItsTab[] = {{Step::Click, 六角形单选框}, {Step::ClickTab, 选择夹, {}, 0}};
+inline constexpr UserStep kTargetThenItsTab[] = {
+    {Step::ClickTab, 选择夹, {}, 2}, {Step::Click, 角度b单选框}, {Step::ClickTab, 选择夹, {}, 2}};
+inline constexpr UserStep kBlockTab[] = {{Step::ClickTab, 选择夹, {}, 0}};
+inline constexpr UserStep k4RThenItsTab[] = {{Step::Click, 圆弧类型单选框4R}, {Step::ClickTab, 选择夹, {}, 0}};
+inline constexpr UserStep kCylinderThenItsTab[] = {{Step::Click, 圆柱形单选框}, {Step::ClickTab, 选择夹, {}, 0}};
+inline constexpr UserStep kHollowThenItsTab[] = {
+    {Step::Click, 圆柱形单选框}, {Step::Click, 圆柱空心单选框}, {Step::ClickTab, 选择夹, {}, 0}};
+inline constexpr UserStep kCylinder[] = {{Step::Click, 圆柱形单选框}};
+}  // namespace keyboard_steps
+
+// Where the focus is after the steps: at start and after every change of page, on the
+// page's first control, a radio group's being its checked button.
+struct FirstFocusCase {
+    std::string_view name;
+    std::span<const UserStep> steps;
+    Control focused;
+};
+
+inline constexpr FirstFocusCase kFirstFocusCases[] = {
+    {"just started", {}, Control::长方形单选框},
+    {"ramp page's tab", keyboard_steps::kRampTab, Control::直径编辑框},
+    {"triangle page's tab, no target checked", keyboard_steps::kTriangleTab, Control::直角边长a单选框},
+    {"about page's tab", keyboard_steps::kAboutTab, Control::编辑框3},
+    {"hexagon checked, then its page's tab", keyboard_steps::kHexagonThenItsTab, Control::六角形单选框},
+    {"target checked, then its page's tab", keyboard_steps::kTargetThenItsTab, Control::角度b单选框},
+};
+
+// After the steps (the last a click on the page's tab, diagram windows closed), Tab from
+// the page's first control visits these in turn, then the tab strip, then the first
+// again; Shift+Tab goes the same way back. A radio group is one stop, a hidden box none.
+struct TabOrderCase {
+    std::string_view name;
+    std::span<const UserStep> steps;
+    std::span<const Control> order;
+};
+
+namespace tab_orders {
+using enum Control;
+inline constexpr Control kBlock[] = {长方形单选框, 长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框,
+                                     圆弧类型单选框无, 长方形比重组合框, 长方体计算按钮};
+inline constexpr Control kBlock4R[] = {长方形单选框, 长方形长度编辑框, 长方形宽度编辑框, 长方形料厚编辑框,
+                                       圆弧类型单选框4R, 长方形比重组合框, 长方形圆弧编辑框, 长方体计算按钮};
+inline constexpr Control kCylinder[] = {圆柱形单选框, 圆柱直径编辑框, 圆柱长度编辑框, 圆柱比重组合框,
+                                        圆柱实心单选框, 圆柱体计算按钮};
+inline constexpr Control kHollow[] = {圆柱形单选框, 圆柱直径编辑框, 圆柱长度编辑框, 圆柱比重组合框,
+                                      圆柱空心单选框, 圆柱空心直径编辑框, 圆柱体计算按钮};
+inline constexpr Control kHexagon[] = {六角形单选框, 六角对边编辑框, 六角长度编辑框, 六角比重组合框, 六角体计算按钮};
+inline constexpr Control kRamp[] = {直径编辑框, 刀具直径编辑框, 下刀深度编辑框, 按钮2};
+inline constexpr Control kTriangle[] = {角度b单选框, 直角边长a编辑框, 直角边长b编辑框, 直角边长c编辑框,
+                                        角度a编辑框, 角度b编辑框, 三角函数计算按钮};
+inline constexpr Control kAbout[] = {编辑框3};
+}  // namespace tab_orders
+
+inline constexpr TabOrderCase kTabOrderCases[] = {
+    {"block", keyboard_steps::kBlockTab, tab_orders::kBlock},
+    {"block 4R", keyboard_steps::k4RThenItsTab, tab_orders::kBlock4R},
+    {"cylinder", keyboard_steps::kCylinderThenItsTab, tab_orders::kCylinder},
+    {"hollow cylinder", keyboard_steps::kHollowThenItsTab, tab_orders::kHollow},
+    {"hexagon", keyboard_steps::kHexagonThenItsTab, tab_orders::kHexagon},
+    {"ramp angle", keyboard_steps::kRampTab, tab_orders::kRamp},
+    {"triangle", keyboard_steps::kTargetThenItsTab, tab_orders::kTriangle},
+    {"about", keyboard_steps::kAboutTab, tab_orders::kAbout},
+};
+
+// A page key pressed again and again, from the block's length box or from the tab
+// strip: the pages it shows in turn (kPagesAtStart). From a control each page gets the
+// focus on its first control; on the strip the arrows turn the pages and the focus
+// stays on the strip.
+struct PageKeyCase {
+    std::string_view name;
+    Key key;
+    bool on_the_strip;
+    std::span<const int> pages;
+};
+
+namespace page_key_turns {
+inline constexpr int kForward[] = {1, 2, 3, 0};
+inline constexpr int kBackward[] = {3, 2, 1, 0};
+inline constexpr int kAlongTheStrip[] = {1, 2, 3};
+}  // namespace page_key_turns
+
+inline constexpr PageKeyCase kPageKeyCases[] = {
+    {"Ctrl+Tab", Key::CtrlTab, false, page_key_turns::kForward},
+    {"Ctrl+PgDn", Key::CtrlPageDown, false, page_key_turns::kForward},
+    {"Ctrl+Shift+Tab", Key::CtrlShiftTab, false, page_key_turns::kBackward},
+    {"Ctrl+PgUp", Key::CtrlPageUp, false, page_key_turns::kBackward},
+    {"Right on the tab strip", Key::Right, true, page_key_turns::kAlongTheStrip},
+};
+
+// Enter (or keypad Enter) after the steps, with the focus in a box or on a compute
+// button: the result line, the one notice (empty for none), and what the box shows
+// then (a decimal box the number the calculation read). Without a notice the focus
+// stays where Enter was pressed.
+struct EnterCase {
+    std::string_view name;
+    std::span<const UserStep> steps;
+    Control enter_in;
+    Key key;
+    Control label;
+    std::string_view line;
+    std::string_view notice;
+    std::string_view box_after;
+};
+
+namespace enter_steps {
+using enum Control;
+inline constexpr UserStep kBlock[] = {
+    {Step::Type, 长方形长度编辑框, "100"}, {Step::Type, 长方形宽度编辑框, "50"}, {Step::Type, 长方形料厚编辑框, "10"}};
+inline constexpr UserStep kBlockUnnormalised[] = {
+    {Step::Type, 长方形长度编辑框, "100"},
+    {Step::Type, 长方形宽度编辑框, "50"},
+    {Step::Type, 长方形料厚编辑框, "10.00004"}};
+inline constexpr UserStep kBlockAluminium[] = {{Step::Type, 长方形长度编辑框, "100"},
+                                               {Step::Type, 长方形宽度编辑框, "50"},
+                                               {Step::Type, 长方形料厚编辑框, "10"},
+                                               {Step::Type, 长方形比重组合框, "2.7"}};
+inline constexpr UserStep kRamp[] = {{Step::ClickTab, 选择夹, {}, 1},
+                                     {Step::Type, 直径编辑框, "20"},
+                                     {Step::Type, 刀具直径编辑框, "10"},
+                                     {Step::Type, 下刀深度编辑框, "1"}};
+inline constexpr UserStep kRampBlank[] = {{Step::ClickTab, 选择夹, {}, 1}};
+}  // namespace enter_steps
+
+inline constexpr EnterCase kEnterCases[] = {
+    {"block, Enter in the last box", enter_steps::kBlock, Control::长方形料厚编辑框, Key::Enter,
+     Control::长方体重量标签, "材料重量= 0.445 (kg)", "", "10"},
+    {"a decimal box is normalised first", enter_steps::kBlockUnnormalised, Control::长方形料厚编辑框, Key::Enter,
+     Control::长方体重量标签, "材料重量= 0.445 (kg)", "", "10"},
+    {"block, keypad Enter in the material box", enter_steps::kBlockAluminium, Control::长方形比重组合框,
+     Key::KeypadEnter, Control::长方体重量标签, "材料重量= 0.135 (kg)", "", "2.7"},
+    {"ramp angle, Enter on the button", enter_steps::kRamp, Control::按钮2, Key::Enter, Control::倾斜角度标签,
+     "倾斜角度 = 1.8232 °", "", ""},
+    {"ramp angle, Enter on the button with the boxes blank", enter_steps::kRampBlank, Control::按钮2, Key::Enter,
+     Control::倾斜角度标签, "倾斜角度 = ？", "必要参数不能为空", ""},
+};
+
+// Esc with the focus on a control of the page: it closes the window, and so ends the
+// program, unless a material box's list is open, which it closes alone.
+struct EscapeCase {
+    std::string_view name;
+    int page;
+    Control focused;
+    bool list_open;
+};
+
+inline constexpr EscapeCase kEscapeCases[] = {
+    {"decimal box", 0, Control::长方形长度编辑框, false},
+    {"material box", 0, Control::长方形比重组合框, false},
+    {"radio button", 0, Control::长方形单选框, false},
+    {"compute button", 0, Control::长方体计算按钮, false},
+    {"edit box", 1, Control::直径编辑框, false},
+    {"about box", 3, Control::编辑框3, false},
+    {"material box with its list open", 0, Control::长方形比重组合框, true},
+};
+
+// The arrow keys in a radio group follow each window system's own convention: Windows
+// goes round the group in its order, either arrow direction; Qt moves to the nearest
+// button in the arrow's direction on the screen and stops at the group's ends. Either
+// way the button reached is checked and its handler runs.
+struct ArrowOutcome {
+    std::span<const Control> focus;  // after each key
+    int width, height;               // the window's size after the last
+};
+
+struct RadioArrowCase {
+    std::string_view name;
+    std::span<const UserStep> steps;
+    Control start;
+    std::span<const Key> keys;
+    ArrowOutcome windows, qt;
+};
+
+namespace radio_arrows {
+using enum Control;
+inline constexpr Key kRightTwice[] = {Key::Right, Key::Right};
+inline constexpr Key kLeftTwice[] = {Key::Left, Key::Left};
+inline constexpr Key kDownTwice[] = {Key::Down, Key::Down};
+inline constexpr Control kHexagonThenCylinder[] = {六角形单选框, 圆柱形单选框};
+inline constexpr Control kHexagonTwice[] = {六角形单选框, 六角形单选框};
+inline constexpr Control kCylinderThenHexagon[] = {圆柱形单选框, 六角形单选框};
+inline constexpr Control kCylinderTwice[] = {圆柱形单选框, 圆柱形单选框};
+inline constexpr Control kHollowThenSolid[] = {圆柱空心单选框, 圆柱实心单选框};
+inline constexpr Control kSolidTwice[] = {圆柱实心单选框, 圆柱实心单选框};
+}  // namespace radio_arrows
+
+inline constexpr RadioArrowCase kRadioArrowCases[] = {
+    {"shapes, Right past the last",
+     {},
+     Control::长方形单选框,
+     radio_arrows::kRightTwice,
+     {radio_arrows::kHexagonThenCylinder, 370, 325},
+     {radio_arrows::kHexagonTwice, 370, 308}},
+    {"shapes, Left past the first",
+     {},
+     Control::长方形单选框,
+     radio_arrows::kLeftTwice,
+     {radio_arrows::kCylinderThenHexagon, 370, 308},
+     {radio_arrows::kCylinderTwice, 370, 325}},
+    // Qt finds no button below in a row of buttons.
+    {"cylinder variant, Down",
+     keyboard_steps::kCylinder,
+     Control::圆柱实心单选框,
+     radio_arrows::kDownTwice,
+     {radio_arrows::kHollowThenSolid, 370, 325},
+     {radio_arrows::kSolidTwice, 370, 325}},
+};
+
+}  // namespace machcalc::testing
