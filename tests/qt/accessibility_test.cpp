@@ -7,13 +7,20 @@
 
 // The meta-object compiler reads only the test class; it cannot parse the control names.
 #ifndef Q_MOC_RUN
-#include "rules/accessible_names.h"
+// Qt's private side: the only way to tell the platform's bridge that a screen reader
+// listens, without which no event is sent.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
 #include "modal_watcher.h"
+#include "qt/qt_text.h"
+#include "rules/accessible_names.h"
+#include "support/widget_cases.h"
 #include "window_fixture.h"
 
 using namespace machcalc;
-using machcalc::testing::ModalWatcher;
-using machcalc::testing::StartedWindow;
+using namespace machcalc::testing;
 using enum Control;
 #endif
 
@@ -24,6 +31,41 @@ QString spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(text) : QString();
 }
+
+QPlatformAccessibility* screen_reader_bridge() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
+
+// The names one widget was given in the NameChanged events sent while it lives, as the
+// platform's bridge to screen readers receives them with a screen reader listening.
+class NameChanges {
+public:
+    explicit NameChanges(QObject* watched) : watched_(watched) {
+        recording_ = this;
+        previous_handler_ = QAccessible::installUpdateHandler(record);
+        was_active_ = screen_reader_bridge()->isActive();
+        screen_reader_bridge()->setActive(true);
+    }
+    ~NameChanges() {
+        screen_reader_bridge()->setActive(was_active_);
+        QAccessible::installUpdateHandler(previous_handler_);
+        recording_ = nullptr;
+    }
+    NameChanges(const NameChanges&) = delete;
+    NameChanges& operator=(const NameChanges&) = delete;
+
+    const QStringList& names() const { return names_; }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        if (!recording_ || event->type() != QAccessible::NameChanged || event->object() != recording_->watched_) return;
+        recording_->names_ << event->accessibleInterface()->text(QAccessible::Name);
+    }
+
+    static inline NameChanges* recording_ = nullptr;
+    QObject* watched_;
+    QAccessible::UpdateHandler previous_handler_ = nullptr;
+    bool was_active_ = false;
+    QStringList names_;
+};
 
 bool is_box(ControlKind kind) {
     return kind == ControlKind::EditBox || kind == ControlKind::DecimalBox || kind == ControlKind::MaterialBox;
@@ -110,18 +152,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), typing);
     }
 
-    // A screen reader speaks a label whose name changes; a change of description goes
-    // unsaid. (The change event itself only reaches a platform with a screen reader.)
-    void aNewResultIsTheLabelsName() {
+    void aResultIsNamedByItsLineAndDescribedByWhatItIs() {
         StartedWindow w;
-        w.type(长方形长度编辑框, QStringLiteral("100"));
-        w.type(长方形宽度编辑框, QStringLiteral("50"));
-        w.type(长方形料厚编辑框, QStringLiteral("10"));
-        w.pick(长方形比重组合框, 2);
-        QWidget* result = w.get(长方体重量标签);
-        w.click(长方体计算按钮);
-        QCOMPARE(spoken(result), QStringLiteral("材料重量= 0.135 (kg)"));
-        QCOMPARE(spoken(result, QAccessible::Description), QStringLiteral("长方体计算结果"));
+        for (const ControlSpec& catalogue_row : catalogue()) {
+            if (!shows_result(catalogue_row.id)) continue;
+            auto* result = w.get<QLabel>(catalogue_row.id);
+            QCOMPARE(spoken(result), result->text());
+            QVERIFY(!accessible_description(catalogue_row.id).empty());
+            QCOMPARE(spoken(result, QAccessible::Description), qt_text(accessible_description(catalogue_row.id)));
+        }
+    }
+
+    void eachComputedLineIsAnnouncedOnce_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < std::size(kEndToEndCases); ++i)
+            QTest::newRow(std::string(kEndToEndCases[i].name).c_str()) << static_cast<int>(i);
+    }
+
+    // A screen reader speaks a label whose name changes: each compute that writes a line
+    // announces it once, also when the line is the same as before. A notice leaves the
+    // line and says nothing of it.
+    void eachComputedLineIsAnnouncedOnce() {
+        QFETCH(int, row);
+        const EndToEndCase& c = kEndToEndCases[row];
+        StartedWindow w;
+        ModalWatcher watcher;
+        QWidget* label = w.get(c.label);
+        QVERIFY(screen_reader_bridge());
+        NameChanges changes(label);
+        w.run(c.steps);
+        const qsizetype per_compute = c.notice.empty() ? 1 : 0;
+        QCOMPARE(changes.names(), QStringList(per_compute, qt_text(c.line)));
+        w.run(c.steps.last(1));
+        QCOMPARE(changes.names(), QStringList(2 * per_compute, qt_text(c.line)));
     }
 
     void aMaterialBoxKeepsItsCaptionAsName() {
@@ -161,10 +224,13 @@ private slots:
 
     void picturesSayWhatTheyShow() {
         StartedWindow w;
-        QVERIFY(spoken(w.get(图片框1)).startsWith(QStringLiteral("直角三角形示意图")));
+        QCOMPARE(spoken(w.get(图片框1)), qt_text(accessible_name(图片框1)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.get(图片框1))->role(), QAccessible::Graphic);
         QStringList diagrams;
         ModalWatcher watcher([&](QWidget* window) {
-            diagrams << spoken(window) + QStringLiteral(" | ") + spoken(window->findChild<QWidget*>(QStringLiteral("图片框1")));
+            auto* picture = window->findChild<QWidget*>(QStringLiteral("图片框1"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+            diagrams << spoken(window) + QStringLiteral(" | ") + spoken(picture);
         });
         w.click(圆弧类型单选框2R);
         w.click(圆弧类型单选框4R);
