@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "qt/material_box.h"
+#include "qt/picture_box.h"
 
 namespace machcalc {
 namespace {
@@ -113,6 +114,8 @@ QAccessibleInterface* interface_for(const QString& class_name, QObject* object) 
     if (!object || !object->isWidgetType()) return nullptr;
     if (auto* box = qobject_cast<MaterialBox*>(object)) return new MaterialBoxInterface(box);
     if (auto* strip = qobject_cast<QTabBar*>(object)) return new TabStripInterface(strip);
+    // Qt takes a picture box for the frame it is drawn in.
+    if (auto* picture = dynamic_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
     // The main window is a plain widget, which Qt reports as a client area.
     auto* widget = static_cast<QWidget*>(object);
     if (class_name == QLatin1String("QWidget") && widget->isWindow())

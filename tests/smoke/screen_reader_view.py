@@ -38,6 +38,8 @@ def main():
         (("combo box", "材料比重：", False) in found, "a combo box named 材料比重："),
         (("push button", "计算长方体重量", False) in found, "a push button named 计算长方体重量"),
         (("radio button", "圆弧类型：4R", False) in found, "a radio button named 圆弧类型：4R"),
+        (any(role == "image" and name.startswith("直角三角形示意图") for role, name, _ in found),
+         "an image named 直角三角形示意图…"),
     ]
     failed = [what for ok, what in expected if not ok]
     for what in failed:
