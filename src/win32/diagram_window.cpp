@@ -4,6 +4,7 @@
 #include "win32/dpi.h"
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
+#include "win32/spoken_names.h"
 #include "win32/utf16.h"
 
 namespace machcalc {
@@ -61,10 +62,11 @@ void run_diagram_window(const DiagramWindowSpec& diagram, HWND owner) {
         area.left + (area.right - area.left - width) / 2, area.top + (area.bottom - area.top - height) / 2, width,
         height, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) return;
-    create_picture_box(window, control_id(Control::图片框1), diagram.picture,
-                       RECT{scaled(diagram.picture_x, dpi), scaled(diagram.picture_y, dpi),
-                            scaled(diagram.picture_x + diagram.picture_width, dpi),
-                            scaled(diagram.picture_y + diagram.picture_height, dpi)});
+    const HWND picture = create_picture_box(window, control_id(Control::图片框1), diagram.picture,
+                                            RECT{scaled(diagram.picture_x, dpi), scaled(diagram.picture_y, dpi),
+                                                 scaled(diagram.picture_x + diagram.picture_width, dpi),
+                                                 scaled(diagram.picture_y + diagram.picture_height, dpi)});
+    give_spoken_name(picture, {.name = diagram.picture_name, .description = {}, .picture = true});
 
     EnableWindow(owner, FALSE);
     ShowWindow(window, SW_SHOW);

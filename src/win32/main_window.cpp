@@ -14,6 +14,7 @@
 #include "win32/dpi.h"
 #include "win32/material_box.h"
 #include "win32/resource_ids.h"
+#include "win32/spoken_names.h"
 #include "win32/tab_strip.h"
 #include "win32/utf16.h"
 #include "win32/win32_toolkit.h"
@@ -120,11 +121,12 @@ void MainWindow::create_controls() {
 }
 
 void MainWindow::give_spoken_names() {
-    spoken_names_.start();
     for (const ControlSpec& row : catalogue()) {
-        const HWND control_window = control(row.id);
-        spoken_names_.set_name(control_window, accessible_name(row.id));
-        spoken_names_.set_description(control_window, accessible_description(row.id));
+        const SpokenName spoken{accessible_name(row.id), accessible_description(row.id),
+                                row.kind == ControlKind::PictureBox};
+        give_spoken_name(control(row.id), spoken);
+        // The focus is in a material box's text field: it is named as the box.
+        if (row.kind == ControlKind::MaterialBox) give_spoken_name(material_box_text_field(control(row.id)), spoken);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "win32/fonts.h"
 #include "win32/page_background.h"
 #include "rules/keyboard.h"
-#include "win32/spoken_names.h"
 #include "window/toolkit.h"
 
 namespace machcalc {
@@ -88,7 +87,6 @@ private:
     std::vector<ControlState> controls_;
     Fonts fonts_;
     PageBackground page_background_;
-    SpokenNames spoken_names_;
     std::unique_ptr<Toolkit> toolkit_;
     HWND focus_on_activation_ = nullptr;
     bool arrow_key_on_strip_ = false;

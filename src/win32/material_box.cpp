@@ -37,6 +37,12 @@ void on_material_box_notification(HWND box, int code) {
     }
 }
 
+HWND material_box_text_field(HWND box) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(box, &info) ? info.hwndItem : nullptr;
+}
+
 bool material_list_dropped(HWND box) { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }
 
 }  // namespace machcalc

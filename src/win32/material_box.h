@@ -14,6 +14,9 @@ int material_selection(HWND box);
 // Keeps the list selection up to date; called with the box's WM_COMMAND notifications.
 void on_material_box_notification(HWND box, int code);
 
+// The box's text field, which has the focus while the box has it.
+HWND material_box_text_field(HWND box);
+
 // Whether the box's list is dropped down.
 bool material_list_dropped(HWND box);
 

@@ -1,38 +1,57 @@
 #include "win32/spoken_names.h"
 
-#include <initguid.h>
-#include <oleacc.h>
+#include <commctrl.h>
 
+#include "win32/accessibility_library.h"
+#include "win32/named_accessible.h"
 #include "win32/utf16.h"
 
 namespace machcalc {
 namespace {
 
-void annotate(IAccPropServices* services, HWND control, const GUID& property, std::string_view text) {
-    if (!services || text.empty()) return;
-    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, utf16(text).c_str());
+constexpr UINT_PTR kSubclassId = 1;
+
+bool asks_for_the_control_itself(LPARAM object_id) {
+    return static_cast<LONG>(static_cast<DWORD>(object_id)) == OBJID_CLIENT;
+}
+
+// The answer to WM_GETOBJECT, or 0 to let Windows answer with its standard object.
+LRESULT answer(HWND control, WPARAM flags, const OwnAnswers& own) {
+    const AccessibilityLibrary* library = accessibility_library();
+    if (!library) return 0;
+    IAccessible* standard = nullptr;
+    if (FAILED(library->create_standard_object(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                               reinterpret_cast<void**>(&standard))))
+        return 0;
+    IAccessible* named = make_named_accessible(standard, own, library->allocate_string);
+    const LRESULT result = library->lresult_from_object(__uuidof(IAccessible), flags, named);
+    named->Release();  // the result holds a reference of its own
+    return result > 0 ? result : 0;
+}
+
+LRESULT CALLBACK spoken_name_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                  DWORD_PTR data) {
+    auto* own = reinterpret_cast<OwnAnswers*>(data);
+    switch (message) {
+        case WM_GETOBJECT:
+            if (asks_for_the_control_itself(lparam))
+                if (const LRESULT result = answer(control, wparam, *own)) return result;
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(control, spoken_name_proc, kSubclassId);
+            delete own;
+            break;
+    }
+    return DefSubclassProc(control, message, wparam, lparam);
 }
 
 }  // namespace
 
-void SpokenNames::start() {
-    if (started_) return;
-    started_ = true;
-    com_started_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&services_))))
-        services_ = nullptr;
-}
-
-SpokenNames::~SpokenNames() {
-    if (services_) services_->Release();
-    if (com_started_) CoUninitialize();
-}
-
-void SpokenNames::set_name(HWND control, std::string_view name) { annotate(services_, control, PROPID_ACC_NAME, name); }
-
-void SpokenNames::set_description(HWND control, std::string_view description) {
-    annotate(services_, control, PROPID_ACC_DESCRIPTION, description);
+void give_spoken_name(HWND control, const SpokenName& spoken) {
+    if (spoken.name.empty() && spoken.description.empty() && !spoken.picture) return;
+    auto* own = new OwnAnswers{utf16(spoken.name), utf16(spoken.description), std::nullopt};
+    if (spoken.picture) own->role = ROLE_SYSTEM_GRAPHIC;
+    if (!SetWindowSubclass(control, spoken_name_proc, kSubclassId, reinterpret_cast<DWORD_PTR>(own))) delete own;
 }
 
 }  // namespace machcalc

@@ -3,32 +3,22 @@
 
 #include <string_view>
 
-struct IAccPropServices;
-
 namespace machcalc {
 
-// Tells screen readers (through Microsoft Active Accessibility annotations) what a
-// control is when its own text does not say it: a compute button reads "计算", a
-// result label shows only its result. Where the system offers no annotation service
-// the controls keep the names Windows gives them. The service (COM and oleacc) starts
-// only when start() is called, which the window does after its first frame: loading
-// it first would hold up the first paint.
-class SpokenNames {
-public:
-    SpokenNames() = default;
-    ~SpokenNames();
-    void start();
-    bool started() const { return started_; }
-    SpokenNames(const SpokenNames&) = delete;
-    SpokenNames& operator=(const SpokenNames&) = delete;
-
-    void set_name(HWND control, std::string_view name);
-    void set_description(HWND control, std::string_view description);
-
-private:
-    IAccPropServices* services_ = nullptr;
-    bool com_started_ = false;
-    bool started_ = false;
+// What a screen reader is told of a control where its own text does not say it: a
+// compute button reads "计算", a box has no text of its own to be named by, a result
+// label shows only its result, a picture has no text at all.
+struct SpokenName {
+    std::string_view name;         // empty: the control's own (a label's text)
+    std::string_view description;  // empty: none
+    bool picture = false;          // spoken as a picture, not as a plain window
 };
+
+// Serves the control's spoken name, description and kind to screen readers. They ask
+// a window with WM_GETOBJECT, which the control then answers with an object of its own
+// over the one Windows makes for it: the way of naming a control that wine serves too
+// (it answers annotations of the accessibility library with "not implemented"). The
+// library is loaded only when a screen reader first asks.
+void give_spoken_name(HWND control, const SpokenName& spoken);
 
 }  // namespace machcalc
