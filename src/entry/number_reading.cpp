@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "entry/utf8.h"
+
 namespace machcalc {
 namespace {
 
@@ -13,36 +15,17 @@ struct Syntax {
     bool d_exponent;
 };
 
-// Decodes one UTF-8 code point at text[pos], advancing pos; a malformed byte is
-// returned as U+FFFD so that it ends any number.
-char32_t next_code_point(std::string_view text, std::size_t& pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || pos + length > text.size()) {
-        ++pos;
-        return 0xFFFD;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(pos + i) & 0x3F);
-    }
-    pos += length;
-    return cp;
-}
-
-// The text as ASCII characters where that matters for a number: full-width forms
-// U+FF01..U+FF5E fold to their ASCII characters and U+3000 to a space when asked;
-// any other non-ASCII character becomes U+FFFD's stand-in '\x7F', which no rule accepts.
+// The text as ASCII characters where that matters for a number: the ideographic full
+// stop "。" (U+3002), which a Chinese input method's "." key gives in Chinese
+// punctuation mode, is a decimal point in every reading; full-width forms U+FF01..U+FF5E
+// fold to their ASCII characters and U+3000 to a space when asked; any other non-ASCII
+// character becomes U+FFFD's stand-in '\x7F', which no rule accepts.
 std::string ascii_view(std::string_view text, bool fold_full_width) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t cp = next_code_point(text, pos);
+        if (cp == 0x3002) cp = U'.';
         if (fold_full_width && cp >= 0xFF01 && cp <= 0xFF5E) cp -= 0xFEE0;
         if (fold_full_width && cp == 0x3000) cp = U' ';
         out.push_back(cp < 0x80 ? static_cast<char>(cp) : '\x7F');

@@ -2,41 +2,33 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <cmath>
+#include <algorithm>
 
-#include "entry/number_reading.h"
-#include "entry/number_text.h"
-#include "entry/rounding.h"
+#include "entry/decimal_entry_box.h"
+#include "qt/qt_text.h"
 
 namespace machcalc {
 namespace {
 
-bool accepted_character(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
-
-// The text a decimal entry box shows for what it holds: the number's own text, empty
-// for zero, or the unchanged text when its single is not finite (so that it still
-// reads as the value the user typed).
-QString normalised_decimal_text(const QString& text) {
-    const float value = to_single(decimal_box_number(text.toStdString()));
-    if (!std::isfinite(value)) return text;
-    const std::string shown = number_text(value);
-    return shown == "0" ? QString() : QString::fromStdString(shown);
-}
+QString typed_text(const QString& typed) { return qt_text(decimal_box_typed_text(typed.toStdString())); }
 
 }  // namespace
 
 void DecimalEntryBox::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isPrint() && !accepted_character(typed.at(0))) {
-        event->accept();
+    const QString kept = typed_text(event->text());
+    if (kept == event->text()) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    event->accept();
+    if (kept.isEmpty()) return;
+    QKeyEvent mapped(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
+                     static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&mapped);
 }
 
 void DecimalEntryBox::inputMethodEvent(QInputMethodEvent* event) {
-    QString commit = event->commitString();
-    commit.removeIf([](QChar c) { return !accepted_character(c); });
+    const QString commit = typed_text(event->commitString());
     if (commit == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -52,7 +44,7 @@ void DecimalEntryBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void DecimalEntryBox::normalise() {
-    const QString normalised = normalised_decimal_text(text());
+    const QString normalised = qt_text(decimal_box_normalised_text(text().toStdString()));
     if (normalised == text()) return;
     const int cursor = cursorPosition();
     const int selection_start = selectionStart();

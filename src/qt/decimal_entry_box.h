@@ -3,8 +3,9 @@
 
 namespace machcalc {
 
-// An edit box for lengths: typing accepts only digits, "-" and "."; pasting is not
-// filtered; on losing the focus the text is rewritten as the number it starts with.
+// An edit box for lengths. Typed keys and an input method's committed text go through
+// the box's typing rule (entry/decimal_entry_box.h); pasting is not filtered; on losing
+// the focus the text is rewritten as the number it starts with.
 class DecimalEntryBox : public QLineEdit {
     Q_OBJECT
 

@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"0x1A", 0, 0}, Reading{"1/2", 1, 1}, Reading{"50%", 50, 50},
                       Reading{"inf", 0, 0}, Reading{"nan", 0, 0}, Reading{"1.2.3", 1.2, 1.2},
                       Reading{"0.1", 0.1, 0.1}, Reading{"7.8 5", 7.8, 7.85},
-                      Reading{"１２a", 12, 12}, Reading{"\xff""12", 0, 0}));
+                      Reading{"１２a", 12, 12}, Reading{"\xff""12", 0, 0}, Reading{"12。5", 12.5, 12.5},
+                      Reading{"１２。５", 12.5, 12.5}, Reading{"1 2。5", 1, 12.5}, Reading{"。5", 0.5, 0.5},
+                      Reading{"1.2。3", 1.2, 1.2}));
 
 TEST(ReadingTest, RoundsCorrectlyToTheNearestDouble) {
     // Halfway between 1 and the next double, plus a little: must round up.
@@ -65,14 +67,15 @@ struct BoxReading {
 };
 class DecimalBoxReadingTest : public ::testing::TestWithParam<BoxReading> {};
 
-TEST_P(DecimalBoxReadingTest, ReadsPlainAsciiWithEExponentsOnly) {
+TEST_P(DecimalBoxReadingTest, ReadsPlainAsciiAndTheIdeographicFullStopWithEExponentsOnly) {
     EXPECT_EQ(decimal_box_number(GetParam().text), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecimalBoxReadingTest,
                          ::testing::Values(BoxReading{"12.5", 12.5}, BoxReading{"  -3e2", -300},
                                            BoxReading{"1d3", 1}, BoxReading{"１２", 0},
-                                           BoxReading{"12abc", 12}, BoxReading{"-", 0}, BoxReading{"", 0}));
+                                           BoxReading{"12abc", 12}, BoxReading{"-", 0}, BoxReading{"", 0},
+                                           BoxReading{"12。5", 12.5}, BoxReading{"12．5", 12}));
 
 }  // namespace
 }  // namespace machcalc

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check_reading(input);
     for (const std::string_view line : lines_of(input)) check_reading(line);
+    check_decimal_box(input);
     check_number_text(value_from_tail<float>(input));
     check_round_to(value_from_tail<double>(input), input.empty() ? 0 : static_cast<unsigned char>(input.front()) % 10);
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "entry/decimal_entry_box.h"
 #include "entry/number_reading.h"
 #include "entry/number_text.h"
 #include "entry/rounding.h"
@@ -49,6 +50,15 @@ void check_reading(std::string_view text) {
         check_round_to(value, 3);
         check_round_to(value, 4);
     }
+}
+
+void check_decimal_box(std::string_view text) {
+    for (const char c : decimal_box_typed_text(text))
+        require(is_digit(c) || c == '-' || c == '.' || (c >= 0 && c < 0x20) || c == 0x7F,
+                "a decimal entry box takes a character that cannot belong to a number", text);
+    const std::string shown = decimal_box_normalised_text(text);
+    require(decimal_box_normalised_text(shown) == shown, "a decimal entry box's normalised text normalises again",
+            text);
 }
 
 void check_number_text(float value) {

@@ -8,6 +8,10 @@ namespace machcalc::fuzz {
 // single and its rounding to 3 and 4 places must keep their invariants.
 void check_reading(std::string_view text);
 
+// A decimal entry box given the text: typed, it keeps only ASCII digits, "-", "." and
+// control characters; normalised, it shows a text that normalises to itself.
+void check_decimal_box(std::string_view text);
+
 // number_text of any single: "nan", "inf" and "-inf" for those; otherwise at most six
 // significant digits, within half a unit of the sixth digit of the single, and a text
 // whose single is shown by that same text again.

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlockCase{"Plain", "100", "50", "10", "", kPlain, kAluminium, "", "材料重量= 0.135 (kg)", nullptr},
         BlockCase{"PlainLong", "1000", "50", "10", "", kPlain, kAluminium, "", "材料重量= 1.35 (kg)", nullptr},
+        BlockCase{"PlainChineseDecimalPoint", "12。5", "100", "100", "", kPlain, kAluminium, "", "材料重量= 0.338 (kg)",
+                  nullptr},
         BlockCase{"PlainTypedDensity", "1000", "50", "10", "", kPlain, kTyped, "2.7", "材料重量= 1.35 (kg)", nullptr},
         BlockCase{"PlainIgnoresWidthBelowThickness", "1000", "5", "10", "", kPlain, kAluminium, "",
                   "材料重量= 0.135 (kg)", nullptr},

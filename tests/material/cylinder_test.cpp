@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The checks read the bore with spaces removed (50), the formula without (5).
         CylinderCase{"BoreWithSpaceWeighedAsItsFirstDigits", "100", "1000", "5 0", true, 0, "", "材料重量= 69.726 (kg)",
                      nullptr},
+        // "。" is the "." of a Chinese input method in Chinese punctuation mode.
+        CylinderCase{"BoreWithChineseDecimalPoint", "100", "1000", "12。5", true, 0, "", "材料重量= 68.808 (kg)",
+                     nullptr},
+        CylinderCase{"TypedDensityWithChineseDecimalPoint", "100", "1000", "", false, kTyped, "7。85",
+                     "材料重量= 61.654 (kg)", nullptr},
         CylinderCase{"SolidIgnoresBore", "100", "1000", "abc", false, 0, "", "材料重量= 69.9 (kg)", nullptr},
         CylinderCase{"DiameterBlank", "", "1000", "", false, 0, "", kInitialLabel, "必要参数不能为空"},
         CylinderCase{"LengthBlank", "100", "", "", false, 0, "", kInitialLabel, "必要参数不能为空"},

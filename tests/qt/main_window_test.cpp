@@ -103,10 +103,15 @@ private slots:
         QCOMPARE(w.text(长方形长度编辑框), qt_text(c.after_focus_loss));
     }
 
+    void decimalEntryBoxFiltersInputMethodText_data() { add_rows(kDecimalInputMethodCases); }
+
     void decimalEntryBoxFiltersInputMethodText() {
+        QFETCH(int, row);
+        const DecimalTypingCase& c = kDecimalInputMethodCases[row];
         StartedWindow w;
-        w.type_through_input_method(长方形长度编辑框, qt_text(kDecimalInputMethodCase.typed));
-        QCOMPARE(w.text(长方形长度编辑框), qt_text(kDecimalInputMethodCase.after_focus_loss));
+        w.type_through_input_method(长方形长度编辑框, qt_text(c.typed));
+        w.get(长方形宽度编辑框)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w.text(长方形长度编辑框), qt_text(c.after_focus_loss));
     }
 
     // Pasting is not filtered; the focus loss keeps the number the text starts with, or

@@ -53,14 +53,21 @@ public:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
     }
 
-    // Types as a user does: focus the box, select what it holds, then key by key.
+    // Types as a user does: focus the box, select what it holds, then key by key. A
+    // character beyond Latin-1 ("。", full-width forms) comes as a key carrying that
+    // text, as a keyboard layout gives it (QTest::keyClicks would type nothing).
     void type(Control id, const QString& text) const {
         QWidget* widget = window.control(id);
         if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
         widget->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(widget, Qt::Key_Delete);
-        QTest::keyClicks(widget, text);
+        for (const QChar c : text) {
+            if (c.toLatin1() != 0)
+                QTest::keyClick(widget, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
     // Commits text as an input method does, the way full-width characters are typed.

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RampCase{"ToolFillsHole", "10", "10", "1", "倾斜角度 = 90 °", nullptr},
         RampCase{"FullWidthWithBlankInside", "２ ０", "10", "1", "倾斜角度 = 1.8232 °", nullptr},
         RampCase{"BlanksRemovedInEveryBox", "2 0", "1\u30000", "1 0", "倾斜角度 = 17.6568 °", nullptr},
+        RampCase{"ChineseDecimalPoint", "12。5", "10", "1", "倾斜角度 = 7.2561 °", nullptr},
         RampCase{"TrailingTextIgnored", "20mm", "10", "1", "倾斜角度 = 1.8232 °", nullptr},
         RampCase{"AllEmpty", "", "", "", kInitialLabel, kBlank},
         RampCase{"BlankBeforeReading", "", "abc", "1", kInitialLabel, kBlank},

@@ -23,11 +23,15 @@ inline constexpr DecimalTypingCase kDecimalTypingCases[] = {
     {"spaces dropped", "1 0", "10"},
     {"exponent letter dropped", "1e3", "13"},
     {"trailing point", "7.", "7"},
+    {"Chinese decimal point", "12。5", "12.5"},
+    {"full-width forms", "－１２．５", "-12.5"},
 };
 
-// Committed by an input method into a decimal entry box: full-width forms and letters
-// are dropped like typed ones.
-inline constexpr DecimalTypingCase kDecimalInputMethodCase{"input method", "1２a3", "13"};
+// Committed by an input method into a decimal entry box: the same rule as typing.
+inline constexpr DecimalTypingCase kDecimalInputMethodCases[] = {
+    {"letters dropped, full-width digits kept", "1２a3", "123"},
+    {"Chinese decimal point", "12。5", "12.5"},
+};
 
 // Pasted (not typed) into a decimal entry box: kept as pasted until the focus moves on.
 inline constexpr DecimalTypingCase kDecimalPasteCases[] = {
@@ -130,6 +134,38 @@ inline constexpr UserStep kTriangleAngle[] = {
     {Step::Click, 角度a单选框},
     {Step::Click, 三角函数计算按钮},
 };
+// "。", the "." of a Chinese input method in Chinese punctuation mode, typed into a
+// decimal entry box and into the plain boxes: the bore, the ramp's and the triangle's.
+inline constexpr UserStep kBlockChinesePoint[] = {
+    {Step::Type, 长方形长度编辑框, "12。5"},
+    {Step::Type, 长方形宽度编辑框, "100"},
+    {Step::Type, 长方形料厚编辑框, "100"},
+    {Step::Pick, 长方形比重组合框, {}, 2},
+    {Step::Click, 长方体计算按钮},
+};
+inline constexpr UserStep kBoreChinesePoint[] = {
+    {Step::Click, 圆柱形单选框},
+    {Step::Type, 圆柱直径编辑框, "100"},
+    {Step::Type, 圆柱长度编辑框, "1000"},
+    {Step::Click, 圆柱空心单选框},
+    {Step::Type, 圆柱空心直径编辑框, "12。5"},
+    {Step::Pick, 圆柱比重组合框, {}, 0},
+    {Step::Click, 圆柱体计算按钮},
+};
+inline constexpr UserStep kRampChinesePoint[] = {
+    {Step::ClickTab, 选择夹, {}, 1},
+    {Step::Type, 直径编辑框, "12。5"},
+    {Step::Type, 刀具直径编辑框, "10"},
+    {Step::Type, 下刀深度编辑框, "1"},
+    {Step::Click, 按钮2},
+};
+inline constexpr UserStep kTriangleChinesePoint[] = {
+    {Step::ClickTab, 选择夹, {}, 2},
+    {Step::Type, 直角边长a编辑框, "12。5"},
+    {Step::Type, 直角边长b编辑框, "30"},
+    {Step::Click, 直角边长c单选框},
+    {Step::Click, 三角函数计算按钮},
+};
 // A typed 0 empties the box when the click takes the focus, so the box counts as blank.
 inline constexpr UserStep kZeroTyped[] = {
     {Step::Click, 圆柱形单选框},
@@ -147,6 +183,14 @@ inline constexpr EndToEndCase kEndToEndCases[] = {
      "请选择你要求的数"},
     {"triangle hypotenuse", end_to_end_steps::kTriangleHypotenuse, Control::三角函数计算标签, "直角边长c= 5 (mm)", ""},
     {"triangle angle", end_to_end_steps::kTriangleAngle, Control::三角函数计算标签, "角度α= 36.87 °", ""},
+    {"Chinese decimal point in the block", end_to_end_steps::kBlockChinesePoint, Control::长方体重量标签,
+     "材料重量= 0.338 (kg)", ""},
+    {"Chinese decimal point in the bore", end_to_end_steps::kBoreChinesePoint, Control::圆柱体重量标签,
+     "材料重量= 68.808 (kg)", ""},
+    {"Chinese decimal point in the ramp", end_to_end_steps::kRampChinesePoint, Control::倾斜角度标签,
+     "倾斜角度 = 7.2561 °", ""},
+    {"Chinese decimal point in the triangle", end_to_end_steps::kTriangleChinesePoint, Control::三角函数计算标签,
+     "直角边长c= 32.5 (mm)", ""},
     {"zero typed is blank", end_to_end_steps::kZeroTyped, Control::圆柱体重量标签, "材料重量：（kg）",
      "必要参数不能为空"},
 };

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         line("SmallestPositiveAnglePasses", {"", "1", "", "0.0000001", ""}, 直角边长c单选框, "直角边长c= 1 (mm)"),
         notice("AngleBelowThresholdFails", {"", "1", "", "0.00000009", ""}, 直角边长c单选框,
                "角度α≤ 0或输入含有非数字字符"),
+        line("ChineseDecimalPoint", {"12。5", "30", "", "", ""}, 直角边长c单选框, "直角边长c= 32.5 (mm)"),
         line("SpacesInsideANumberAreRemoved", {"1 000", "2 000", "", "", ""}, 直角边长c单选框,
              "直角边长c= 2236.07 (mm)")),
     [](const auto& info) { return std::string(info.param.name); });

@@ -185,11 +185,16 @@ TEST_P(DecimalTypingTest, FiltersTypingAndNormalisesOnFocusLoss) {
 
 INSTANTIATE_TEST_SUITE_P(Typing, DecimalTypingTest, ::testing::ValuesIn(kDecimalTypingCases));
 
-TEST(DecimalEntryBoxTest, FiltersAnInputMethodsCharacters) {
+class DecimalInputMethodTest : public ::testing::TestWithParam<DecimalTypingCase> {};
+
+TEST_P(DecimalInputMethodTest, FiltersAnInputMethodsCharacters) {
     StartedWindow w;
-    w.type_through_input_method(长方形长度编辑框, kDecimalInputMethodCase.typed);
-    EXPECT_EQ(w.text(长方形长度编辑框), kDecimalInputMethodCase.after_focus_loss);
+    w.type_through_input_method(长方形长度编辑框, GetParam().typed);
+    w.focus(长方形宽度编辑框);
+    EXPECT_EQ(w.text(长方形长度编辑框), GetParam().after_focus_loss);
 }
+
+INSTANTIATE_TEST_SUITE_P(InputMethod, DecimalInputMethodTest, ::testing::ValuesIn(kDecimalInputMethodCases));
 
 class DecimalPasteTest : public ::testing::TestWithParam<DecimalTypingCase> {};
 
