@@ -31,6 +31,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect inner = frameRect().adjusted(1, 1, -1, -1);
     qDrawShadePanel(&painter, inner, palette(), /*sunken=*/true, 1);
+    // Scaled smoothly: sampled, the 2R slot's thin arcs would break up.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(inner.adjusted(1, 1, -1, -1), image_);
 }
 

@@ -14,9 +14,12 @@
 
 // The meta-object compiler reads only the test class; it cannot parse the control names.
 #ifndef Q_MOC_RUN
+#include "qt/jpeg_image.h"
 #include "qt/main_window.h"
+#include "qt/picture_box.h"
 #include "qt/tab_control.h"
 #include "qt/qt_text.h"
+#include "rules/material_layout.h"
 #include "support/widget_cases.h"
 #include "window_fixture.h"
 
@@ -224,6 +227,26 @@ private slots:
         QVERIFY(w.get<QRadioButton>(六角形单选框)->isChecked());
         w.click_tab(0);
         QCOMPARE(w.outer_size(), QSize(370, 308));
+    }
+
+    // The 2R slot's thin arcs hold together only when the picture is scaled smoothly:
+    // the box shows what a smooth scaling gives rather than what sampling gives.
+    void pictureBoxScalesItsPictureSmoothly() {
+        PictureBox box(Picture::Arc2R, nullptr);
+        box.resize(k2RDiagram.picture_width, k2RDiagram.picture_height);
+        const QImage shown = box.grab().toImage().copy(box.rect().adjusted(2, 2, -2, -2));
+        const QImage picture = load_picture(QStringLiteral(":/assets/arc2r.jpg"));
+        const auto distance = [&](Qt::TransformationMode mode) {
+            const QImage scaled = picture.scaled(shown.size(), Qt::IgnoreAspectRatio, mode);
+            qint64 sum = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) sum += qAbs(qGray(shown.pixel(x, y)) - qGray(scaled.pixel(x, y)));
+            return sum;
+        };
+        const qint64 from_smooth = distance(Qt::SmoothTransformation);
+        const qint64 from_sampled = distance(Qt::FastTransformation);
+        QVERIFY2(from_smooth < from_sampled / 2,
+                 qPrintable(QStringLiteral("%1 from smooth, %2 from sampled").arg(from_smooth).arg(from_sampled)));
     }
 
     void aboutPageHoldsItsEditableText() {
