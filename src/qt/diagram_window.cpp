@@ -8,10 +8,6 @@
 #include "qt/qt_text.h"
 
 namespace machcalc {
-namespace {
-
-
-}  // namespace
 
 void run_diagram_window(const DiagramWindowSpec& diagram, QWidget& owner) {
     QDialog window(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

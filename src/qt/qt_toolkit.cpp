@@ -14,10 +14,6 @@
 #include "qt/tab_control.h"
 
 namespace machcalc {
-namespace {
-
-
-}  // namespace
 
 std::string QtToolkit::text(Control id) const {
     QWidget* widget = window_.control(id);

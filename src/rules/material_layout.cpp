@@ -18,8 +18,10 @@ struct GroupLayout {
 // (340 × 335 for the block without arcs, 360 × 370 for 4R), and both stay as they are.
 constexpr GroupLayout kSolid{false, 170, 210, 370, 325};
 constexpr GroupLayout kHollow{true, 207, 235, 370, 350};
-constexpr GroupLayout kArcNone{false, 184, 220, 370, 342};
-constexpr GroupLayout kArc4R{true, 215, 256, 370, 380};
+// The block without the corner-radius box (无, and 2R, whose radius is half the
+// thickness) and with it (4R).
+constexpr GroupLayout kWithoutRadiusBox{false, 184, 220, 370, 342};
+constexpr GroupLayout kWithRadiusBox{true, 215, 256, 370, 380};
 
 void apply_cylinder_variant(Toolkit& toolkit, const GroupLayout& layout) {
     toolkit.set_visible(空心直径标签, layout.inputs_shown);
@@ -68,9 +70,9 @@ void on_cylinder_shape_clicked(Toolkit& toolkit) {
 
 void on_block_shape_clicked(Toolkit& toolkit) {
     show_only(toolkit, 长方形单选框, 长方体分组框);
-    const GroupLayout* layout = toolkit.checked(圆弧类型单选框无)   ? &kArcNone
-                                : toolkit.checked(圆弧类型单选框2R) ? &kArcNone
-                                : toolkit.checked(圆弧类型单选框4R) ? &kArc4R
+    const GroupLayout* layout = toolkit.checked(圆弧类型单选框无)   ? &kWithoutRadiusBox
+                                : toolkit.checked(圆弧类型单选框2R) ? &kWithoutRadiusBox
+                                : toolkit.checked(圆弧类型单选框4R) ? &kWithRadiusBox
                                                                     : nullptr;
     if (!layout) return;
     toolkit.set_top(长方体重量标签, layout->label_top);
@@ -86,15 +88,15 @@ void on_hexagon_shape_clicked(Toolkit& toolkit) {
 void on_solid_clicked(Toolkit& toolkit) { apply_cylinder_variant(toolkit, kSolid); }
 void on_hollow_clicked(Toolkit& toolkit) { apply_cylinder_variant(toolkit, kHollow); }
 
-void on_arc_none_clicked(Toolkit& toolkit) { apply_arc_type(toolkit, kArcNone); }
+void on_arc_none_clicked(Toolkit& toolkit) { apply_arc_type(toolkit, kWithoutRadiusBox); }
 
 void on_arc_2r_clicked(Toolkit& toolkit) {
-    apply_arc_type(toolkit, kArcNone);
+    apply_arc_type(toolkit, kWithoutRadiusBox);
     toolkit.open_modal_window(k2RDiagram);
 }
 
 void on_arc_4r_clicked(Toolkit& toolkit) {
-    apply_arc_type(toolkit, kArc4R);
+    apply_arc_type(toolkit, kWithRadiusBox);
     toolkit.open_modal_window(k4RDiagram);
 }
 

@@ -183,23 +183,6 @@ private slots:
         QCOMPARE(notices, c.notice.empty() ? QStringList{} : QStringList{qt_text(c.notice)});
     }
 
-    void zeroTypedThenComputeGivesTheBlankNotice() {
-        StartedWindow w;
-        w.click(圆柱形单选框);
-        w.type(圆柱直径编辑框, QStringLiteral("0"));
-        w.type(圆柱长度编辑框, QStringLiteral("1000"));
-        ModalWatcher watcher;
-        w.click(圆柱体计算按钮);
-        QTRY_COMPARE(watcher.seen().size(), std::size_t{1});
-        const auto& notice = watcher.seen().front();
-        QCOMPARE(notice.text, QStringLiteral("必要参数不能为空"));
-        QCOMPARE(notice.title, QStringLiteral("信息提示"));
-        QCOMPARE(notice.icon, QMessageBox::Warning);
-        QCOMPARE(notice.buttons, 1);
-        QCOMPARE(w.text(圆柱体重量标签), QStringLiteral("材料重量：（kg）"));
-        QCOMPARE(w.text(圆柱直径编辑框), QString());
-    }
-
     void arcTypeButtonsOpenTheirDiagramWindows() {
         StartedWindow w;
         ModalWatcher watcher([&](QWidget*) {
@@ -262,7 +245,7 @@ private slots:
         QTRY_COMPARE(w.window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
-    void noticeBelongsToTheMainWindowAndReadsChinese() {
+    void noticeBelongsToTheMainWindowWithItsCaptionIconAndChineseButton() {
         StartedWindow w;
         QString button;
         QWidget* parent = nullptr;
@@ -272,6 +255,10 @@ private slots:
         });
         w.click(长方体计算按钮);
         QCOMPARE(watcher.seen().size(), std::size_t{1});
+        const SeenModal& notice = watcher.seen().front();
+        QCOMPARE(notice.title, QStringLiteral("信息提示"));
+        QCOMPARE(notice.icon, QMessageBox::Warning);
+        QCOMPARE(notice.buttons, 1);
         QCOMPARE(parent, &w.window);
         QCOMPARE(button, QStringLiteral("确定"));
     }
