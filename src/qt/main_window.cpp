@@ -115,16 +115,21 @@ void MainWindow::bind_handlers() {
     tabs_->on_page_switched([this](bool along_the_strip) { on_page_switched(along_the_strip); });
 }
 
-// The strip first, then each page's controls in reading order; the strip and every
-// control that takes the focus see the page keys and Enter first.
+// The strip first, then the results, which Tab passes by (from a result it goes on to
+// the page's first control, Shift+Tab back to the strip), then each page's controls in
+// reading order. The strip and every control that takes the focus see the page keys
+// and Enter first.
 void MainWindow::set_tab_order() {
     QWidget* previous = tabs_->tab_bar();
     keyboard_->watch(previous);
-    for (Control id : tab_order()) {
+    const auto follow = [&](Control id) {
         QWidget::setTabOrder(previous, control(id));
         previous = control(id);
         keyboard_->watch(previous);
-    }
+    };
+    for (const ControlSpec& row : catalogue())
+        if (shows_result(row.id)) follow(row.id);
+    for (Control id : tab_order()) follow(id);
 }
 
 // Runs the page-size rule, then gives the new page the focus, unless the user is

@@ -12,6 +12,7 @@
 #include "win32/group_box.h"
 #include "win32/material_box.h"
 #include "win32/picture_box.h"
+#include "win32/result_label.h"
 #include "win32/utf16.h"
 
 namespace machcalc {
@@ -53,8 +54,10 @@ struct WindowKind {
     DWORD extended = 0;
 };
 
-WindowKind window_kind(ControlKind kind) {
-    switch (kind) {
+WindowKind window_kind(const ControlSpec& row) {
+    // Multi-line, as only a multi-line edit lets its text be placed within it.
+    if (shows_result(row.id)) return {L"EDIT", ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY};
+    switch (row.kind) {
         case ControlKind::Label:
         case ControlKind::TransparentLabel: return {L"STATIC", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX};
         case ControlKind::EditBox:
@@ -85,7 +88,7 @@ HWND create_control(const ControlSpec& row, const ControlPlacement& placement) {
     } else if (row.kind == ControlKind::PictureBox) {
         created = create_picture_box(placement.parent, id, Picture::Triangle, place);
     } else {
-        const WindowKind kind = window_kind(row.kind);
+        const WindowKind kind = window_kind(row);
         const DWORD style = WS_CHILD | (placement.shown ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS |
                             (starts_group(row) ? WS_GROUP : 0) | kind.style;
         const std::wstring text = row.kind == ControlKind::Button ? button_text(row, placement) : utf16(row.text);
@@ -93,13 +96,14 @@ HWND create_control(const ControlSpec& row, const ControlPlacement& placement) {
                                   place.right - place.left, place.bottom - place.top, placement.parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     }
+    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(placement.font), FALSE);
+    if (shows_result(row.id)) make_result_label(created);
     switch (row.kind) {
         case ControlKind::DecimalBox: make_decimal_entry_box(created); break;
         case ControlKind::GroupBox: make_parent_group_box(created); break;
         case ControlKind::TabControl: add_page_tabs(created); break;
         default: break;
     }
-    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(placement.font), FALSE);
     return created;
 }
 

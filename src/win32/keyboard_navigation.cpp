@@ -29,6 +29,9 @@ void move_focus(MainWindow& window, std::optional<Control> focused, bool backwar
         const Control stop = stops[static_cast<std::size_t>(i)];
         if (focused && (*focused == stop || in_same_radio_group(*focused, stop))) at = i;
     }
+    // A result, which takes the focus only from a click, sits between the strip and the
+    // page's first control, as in the Qt build's focus chain.
+    if (focused && shows_result(*focused) && backwards) at = 0;
     const int next = (at + (backwards ? count - 1 : 1)) % count;
     if (next == count - 1)
         SetFocus(window.control(Control::选择夹));

@@ -123,7 +123,7 @@ void MainWindow::create_controls() {
 void MainWindow::give_spoken_names() {
     for (const ControlSpec& row : catalogue()) {
         const SpokenName spoken{accessible_name(row.id), accessible_description(row.id),
-                                row.kind == ControlKind::PictureBox};
+                                row.kind == ControlKind::PictureBox, shows_result(row.id)};
         give_spoken_name(control(row.id), spoken);
         // The focus is in a material box's text field: it is named as the box.
         if (row.kind == ControlKind::MaterialBox) give_spoken_name(material_box_text_field(control(row.id)), spoken);

@@ -12,6 +12,10 @@ struct SpokenName {
     std::string_view name;         // empty: the control's own (a label's text)
     std::string_view description;  // empty: none
     bool picture = false;          // spoken as a picture, not as a plain window
+    // Named by its text as it is when asked, and spoken as a label: a result, which is
+    // an edit (so that it can be selected), and Windows would name an edit after the
+    // label before it.
+    bool label_named_by_its_text = false;
 };
 
 // Serves the control's spoken name, description and kind to screen readers. They ask

@@ -115,43 +115,6 @@ private slots:
         QCOMPARE(spoken(box), captions.front()->text());
     }
 
-    void resultLabelsCanBeSelectedWithoutTakingTheFocus_data() {
-        QTest::addColumn<int>("label");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("radio");  // clicked to show the label's group box, or -1
-        QTest::addColumn<int>("box");    // has the focus while the result is selected
-        const auto row = [](const char* name, Control label, int page, int radio, Control box) {
-            QTest::newRow(name) << static_cast<int>(label) << page << radio << static_cast<int>(box);
-        };
-        row("block", 长方体重量标签, 0, -1, 长方形长度编辑框);
-        row("cylinder", 圆柱体重量标签, 0, static_cast<int>(圆柱形单选框), 圆柱直径编辑框);
-        row("hexagon", 六角体重量标签, 0, static_cast<int>(六角形单选框), 六角对边编辑框);
-        row("ramp angle", 倾斜角度标签, 1, -1, 直径编辑框);
-        row("triangle", 三角函数计算标签, 2, -1, 直角边长a编辑框);
-    }
-
-    void resultLabelsCanBeSelectedWithoutTakingTheFocus() {
-        QFETCH(int, label);
-        QFETCH(int, page);
-        QFETCH(int, radio);
-        QFETCH(int, box);
-        StartedWindow w;
-        w.click_tab(page);
-        if (radio >= 0) w.click(static_cast<Control>(radio));
-        auto* result = w.get<QLabel>(static_cast<Control>(label));
-        QVERIFY(result->isVisible());
-        QCOMPARE(result->textInteractionFlags(), Qt::TextSelectableByMouse);
-        QCOMPARE(result->focusPolicy(), Qt::NoFocus);
-
-        w.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        QWidget* typing = w.get(static_cast<Control>(box));
-        typing->setFocus(Qt::MouseFocusReason);
-        QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(4, result->height() / 2));
-        QVERIFY(result->hasSelectedText());
-        QCOMPARE(QApplication::focusWidget(), typing);
-    }
-
     void aResultIsNamedByItsLineAndDescribedByWhatItIs() {
         StartedWindow w;
         for (const ControlSpec& catalogue_row : catalogue()) {

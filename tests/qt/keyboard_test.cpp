@@ -89,6 +89,19 @@ private slots:
         QCOMPARE(name_of(w.focused()), name_of(c.focused));
     }
 
+    void resultsAreNoTabStops_data() { add_rows(kResultTabCases); }
+
+    void resultsAreNoTabStops() {
+        QFETCH(int, row);
+        const ResultTabCase& c = kResultTabCases[row];
+        StartedWindow w;
+        w.run(c.steps);
+        w.select_with_mouse(c.result);
+        QCOMPARE(name_of(w.focused()), name_of(c.result));
+        w.press(c.key);
+        QCOMPARE(name_of(w.focused()), name_of(c.focused));
+    }
+
     void pageKeysTurnThePages_data() { add_rows(kPageKeyCases); }
 
     void pageKeysTurnThePages() {

@@ -1,4 +1,5 @@
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -181,6 +182,31 @@ private slots:
         QStringList notices;
         for (const auto& seen : watcher.seen()) notices << seen.text;
         QCOMPARE(notices, c.notice.empty() ? QStringList{} : QStringList{qt_text(c.notice)});
+    }
+
+    // Selected with the mouse and copied, a result looks as before: no frame, the
+    // window's background.
+    void aResultIsSelectedWithTheMouseAndCopied_data() { add_rows(kEndToEndCases); }
+
+    void aResultIsSelectedWithTheMouseAndCopied() {
+        QFETCH(int, row);
+        const EndToEndCase& c = kEndToEndCases[row];
+        StartedWindow w;
+        {
+            ModalWatcher watcher;
+            w.run(c.steps);
+        }
+        auto* label = w.get<QLabel>(c.label);
+        QGuiApplication::clipboard()->clear();
+        w.select_with_mouse(c.label);
+        QCOMPARE(label->selectedText(), qt_text(c.line));
+        w.press(Key::CtrlC);
+        QCOMPARE(QGuiApplication::clipboard()->text(), qt_text(c.line));
+        QGuiApplication::clipboard()->clear();
+        w.copy_with_context_menu(c.label);
+        QCOMPARE(QGuiApplication::clipboard()->text(), qt_text(c.line));
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QVERIFY(!label->autoFillBackground());
     }
 
     void arcTypeButtonsOpenTheirDiagramWindows() {

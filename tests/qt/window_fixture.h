@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QListView>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <optional>
@@ -132,7 +134,34 @@ public:
             case Key::Right: press(Qt::Key_Right); break;
             case Key::Up: press(Qt::Key_Up); break;
             case Key::Down: press(Qt::Key_Down); break;
+            case Key::CtrlC: press(Qt::Key_C, Qt::ControlModifier); break;
         }
+    }
+
+    // Drags the mouse across the whole label, selecting all its text.
+    void select_with_mouse(Control label) const {
+        QWidget* widget = window.control(label);
+        const QPoint from(1, widget->height() / 2), to(widget->width() - 1, widget->height() / 2);
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QTest::mouseMove(widget, to);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    }
+
+    // Opens the control's context menu with the mouse and chooses 复制 in it.
+    void copy_with_context_menu(Control id) const {
+        QWidget* widget = window.control(id);
+        const QPoint at(4, widget->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("复制"))) copy = action;
+        QVERIFY2(copy, "no 复制 in the context menu");
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        menu->close();
     }
 
     QString text(Control id) const {

@@ -11,7 +11,9 @@
 namespace machcalc::testing {
 
 // A key as the user presses it; each window system's test maps it onto its own.
-enum class Key { Tab, ShiftTab, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, Enter, KeypadEnter, Left, Right, Up, Down };
+enum class Key {
+    Tab, ShiftTab, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, Enter, KeypadEnter, Left, Right, Up, Down, CtrlC
+};
 
 // The page each page key leads to, and what it shows: the page's size by the tab's size
 // rule (for the layout at start) and the focus on its first control.
@@ -95,6 +97,23 @@ inline constexpr TabOrderCase kTabOrderCases[] = {
     {"ramp angle", keyboard_steps::kRampTab, tab_orders::kRamp},
     {"triangle", keyboard_steps::kTargetThenItsTab, tab_orders::kTriangle},
     {"about", keyboard_steps::kAboutTab, tab_orders::kAbout},
+};
+
+// Tab or Shift+Tab with the focus on a result, which a click on it gave it (so that
+// Ctrl+C copies what the mouse selected there). A result is no Tab stop: it sits
+// between the tab strip and the page's first control.
+struct ResultTabCase {
+    std::string_view name;
+    std::span<const UserStep> steps;
+    Control result;
+    Key key;
+    Control focused;
+};
+
+inline constexpr ResultTabCase kResultTabCases[] = {
+    {"block result, Tab", {}, Control::长方体重量标签, Key::Tab, Control::长方形单选框},
+    {"block result, Shift+Tab", {}, Control::长方体重量标签, Key::ShiftTab, Control::选择夹},
+    {"triangle result, Tab", keyboard_steps::kTriangleTab, Control::三角函数计算标签, Key::Tab, Control::直角边长a单选框},
 };
 
 // A page key pressed again and again, from the block's length box or from the tab

@@ -3,8 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "entry/arithmetic.h"
 #include "rules/keyboard.h"
@@ -12,6 +14,7 @@
 #include "support/widget_cases.h"
 #include "win32/control_ids.h"
 #include "win32/diagram_window.h"
+#include "win32/utf16.h"
 #include "window_driver.h"
 
 namespace machcalc::testing {
@@ -26,6 +29,7 @@ void PrintTo(const PageKeyCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const EnterCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const EscapeCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const RadioArrowCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ResultTabCase& row, std::ostream* out) { *out << row.name; }
 
 namespace {
 
@@ -267,6 +271,37 @@ TEST_P(EndToEndTest, StepsGiveTheResultLine) {
 
 INSTANTIATE_TEST_SUITE_P(Calculations, EndToEndTest, ::testing::ValuesIn(kEndToEndCases));
 
+class ResultCopyTest : public ::testing::TestWithParam<EndToEndCase> {};
+
+// Selected with the mouse and copied, a result looks as the other labels: no frame, no
+// caret, the page's background.
+TEST_P(ResultCopyTest, IsSelectedWithTheMouseAndCopied) {
+    const EndToEndCase& c = GetParam();
+    StartedWindow w;
+    {
+        ModalWatcher watcher(w.window.handle());
+        w.run(c.steps);
+    }
+    const HWND label = w.get(c.label);
+    clear_clipboard();
+    w.select_with_mouse(c.label);
+    DWORD start = 0, end = 0;
+    SendMessageW(label, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, utf16(c.line).size());
+    w.press(Key::CtrlC);
+    EXPECT_EQ(clipboard_text(), c.line);
+    clear_clipboard();
+    const std::vector<std::string> items = w.copy_with_context_menu(c.label);
+    EXPECT_TRUE(std::ranges::any_of(items, [](const std::string& item) { return item.starts_with("复制"); }))
+        << "no 复制 among " << items.size() << " items";
+    EXPECT_EQ(clipboard_text(), c.line);
+    EXPECT_FALSE(style(label) & (WS_BORDER | WS_TABSTOP));
+    EXPECT_FALSE(GetWindowLongW(label, GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculations, ResultCopyTest, ::testing::ValuesIn(kEndToEndCases));
+
 TEST(NoticeBoxTest, IsAnOwnedMessageBoxWithAnExclamationAndOneButton) {
     StartedWindow w;
     ModalWatcher watcher(w.window.handle());
@@ -385,6 +420,20 @@ TEST_P(PageKeyTest, TurnsThePagesLikeTabClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, PageKeyTest, ::testing::ValuesIn(kPageKeyCases));
+
+class ResultTabTest : public ::testing::TestWithParam<ResultTabCase> {};
+
+TEST_P(ResultTabTest, PassesAResultBy) {
+    const ResultTabCase& c = GetParam();
+    StartedWindow w;
+    w.run(c.steps);
+    w.select_with_mouse(c.result);
+    EXPECT_EQ(name_of(w.focused()), name_of(c.result));
+    w.press(c.key);
+    EXPECT_EQ(name_of(w.focused()), name_of(c.focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, ResultTabTest, ::testing::ValuesIn(kResultTabCases));
 
 class RadioArrowTest : public ::testing::TestWithParam<RadioArrowCase> {};
 

@@ -141,7 +141,101 @@ void StartedWindow::press(Key key) {
         case Key::Right: press(VK_RIGHT); break;
         case Key::Up: press(VK_UP); break;
         case Key::Down: press(VK_DOWN); break;
+        case Key::CtrlC: press('C', true); break;
     }
+}
+
+void StartedWindow::select_with_mouse(Control label) {
+    const HWND window = get(label);
+    RECT area;
+    GetClientRect(window, &area);
+    const LPARAM from = MAKELPARAM(1, area.bottom / 2), to = MAKELPARAM(area.right - 1, area.bottom / 2);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, from);
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, to);
+    SendMessageW(window, WM_LBUTTONUP, 0, to);
+    pump();
+}
+
+namespace {
+
+// The context menu open now, read and answered from a timer of the menu's own loop.
+struct OpenMenu {
+    std::vector<std::string> items;
+    bool answered = false;
+};
+OpenMenu* g_open_menu = nullptr;
+
+HWND popup_menu_window() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            wchar_t name[16];
+            GetClassNameW(window, name, 16);
+            if (lstrcmpW(name, L"#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND*>(data) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Chooses 复制 by its mnemonic, as a user presses the underlined letter.
+void CALLBACK choose_copy(HWND, UINT, UINT_PTR, DWORD) {
+    if (!g_open_menu || g_open_menu->answered) return;
+    const HWND menu_window = popup_menu_window();
+    if (!menu_window) return;
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
+    g_open_menu->answered = true;
+    wchar_t mnemonic = 0;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        const std::wstring item = text;
+        if (item.empty()) continue;
+        g_open_menu->items.push_back(utf8(item));
+        const std::size_t marker = item.find(L'&');
+        if (item.starts_with(L"复制") && marker != std::wstring::npos) mnemonic = item[marker + 1];
+    }
+    if (mnemonic)
+        PostMessageW(menu_window, WM_CHAR, mnemonic, 1);
+    else
+        PostMessageW(menu_window, WM_KEYDOWN, VK_ESCAPE, 1);
+}
+
+}  // namespace
+
+std::vector<std::string> StartedWindow::copy_with_context_menu(Control id) {
+    OpenMenu menu;
+    g_open_menu = &menu;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, choose_copy);
+    RECT place;
+    GetWindowRect(get(id), &place);
+    // Returns once the menu has closed.
+    SendMessageW(get(id), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(get(id)), MAKELPARAM(place.left + 4, place.top + 4));
+    KillTimer(nullptr, timer);
+    g_open_menu = nullptr;
+    pump();
+    return menu.items;
+}
+
+std::string clipboard_text() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = utf8(characters);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void clear_clipboard() {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    CloseClipboard();
 }
 
 void StartedWindow::run(std::span<const UserStep> steps) {

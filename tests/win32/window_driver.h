@@ -52,6 +52,11 @@ public:
     void pick(Control material_box, int item);
     void press(UINT key, bool control = false, bool shift = false, bool extended = false);
     void press(Key key);  // a key of the shared keyboard cases
+    // Drags the mouse across the whole label, selecting all its text.
+    void select_with_mouse(Control label);
+    // Opens the control's context menu and chooses 复制 in it; the menu's items as
+    // they were shown.
+    std::vector<std::string> copy_with_context_menu(Control id);
     void run(std::span<const UserStep> steps);  // the user's steps of a shared case
 
     // Handles what the thread's queue holds, as the program's message loop does.
@@ -63,6 +68,10 @@ private:
     HWND text_field(Control box) const;
     std::optional<int> quit_status_;
 };
+
+// The text on the clipboard, and an empty clipboard.
+std::string clipboard_text();
+void clear_clipboard();
 
 // A notice box or diagram window as it was while open.
 struct SeenModal {
