@@ -54,17 +54,25 @@ std::string number_text(float value) {
             std::string integer = digits.substr(0, std::min<std::size_t>(digits.size(), exponent + 1));
             integer.resize(exponent + 1, '0');
             text += integer;
-            if (digits.size() > static_cast<std::size_t>(exponent + 1))
-                text += "." + digits.substr(exponent + 1);
+            if (digits.size() > static_cast<std::size_t>(exponent + 1)) {
+                text += '.';
+                text.append(digits, exponent + 1);
+            }
         } else {
-            text += "0." + std::string(-exponent - 1, '0') + digits;
+            text += "0.";
+            text.append(-exponent - 1, '0');
+            text += digits;
         }
     } else {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
+        text += digits[0];
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         const std::string magnitude = std::to_string(std::abs(exponent));
         text += exponent < 0 ? "e-" : "e+";
-        text += std::string(magnitude.size() < 3 ? 3 - magnitude.size() : 0, '0') + magnitude;
+        text.append(magnitude.size() < 3 ? 3 - magnitude.size() : 0, '0');
+        text += magnitude;
     }
     return text;
 }
