@@ -4,10 +4,15 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/virtual_display.sh"
+
+work=$(mktemp -d)
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+start_virtual_display "$work"
 unset QT_QPA_PLATFORM
 
 # shellcheck disable=SC2016
-exec xvfb-run -a dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   "$1" & app=$!

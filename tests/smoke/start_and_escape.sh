@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Black-box check of the built program on a real X server: the window "计算器"
-# appears at 340 × 335 and Esc ends the program with exit status 0.
+# appears at 340 × 335 and Esc ends the program with exit status 0. Given a second
+# argument, it writes there the files the running program has mapped.
+#   start_and_escape.sh PROGRAM [MAPPED_FILES]
 set -euo pipefail
 program=$1
+mapped=${2:-}
+
+. "$(dirname "$0")/virtual_display.sh"
 
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+start_virtual_display "$work"
 unset QT_QPA_PLATFORM
 
 "$program" &
@@ -30,6 +31,8 @@ if [ "$size" != "340x335" ]; then
   kill $app
   exit 1
 fi
+
+[ -z "$mapped" ] || awk '$6 ~ /^\// { print $6 }' "/proc/$app/maps" | sort -u >"$mapped"
 
 xdotool windowfocus --sync "$window"
 xdotool key Escape
