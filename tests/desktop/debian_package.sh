@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build's packaging configuration into a temporary
-# folder and checks its fields, dependencies and contents.
+# The Debian package that scripts/package put into dist/, checked without installing
+# it: its fields and contents as dpkg-deb reads them, then its files unpacked into a
+# temporary folder with dpkg -x and the program started from there on a virtual X
+# server. The packages that hold the display plugin and the Qt texts the started
+# program loaded must be among its dependencies, or an install without recommends could
+# not start it.
+#   debian_package.sh DIST_FOLDER APP_ID
 set -euo pipefail
-build=$1
+dist=$1
 app_id=$2
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || {
-  cat "$work/cpack.log"
-  exit 1
-}
+here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
 
-packages=("$work"/machcalc_*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made no single machcalc_*.deb"
+packages=("$dist"/machcalc_*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "no single machcalc_*.deb in $dist"
 deb=${packages[0]}
 dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb cannot read $deb"
-
 [ "$(dpkg-deb -f "$deb" Package)" = machcalc ] || fail "the package is not named machcalc"
 depends=$(dpkg-deb -f "$deb" Depends)
+depends_on() { grep -Eq "(^|, )$1( |,|$)" <<<"$depends"; }
 for needed in libqt6widgets6 libjpeg62-turbo fonts-arphic-uming fonts-arphic-ukai; do
-  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+  depends_on "$needed" || fail "Depends lacks $needed: $depends"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $1, $6}')
@@ -36,4 +35,14 @@ for entry in \
   grep -qxF -- "$entry" <<<"$contents" || fail "the package lacks $entry"
 done
 
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+bash "$here/../smoke/start_and_escape.sh" "$root/usr/bin/machcalc" "$root/loaded" || fail "the unpacked program did not start and end"
+for kind in "display plugin:/platforms/[^/]*\.so$" "Qt texts:/qtbase_zh_CN\.qm$"; do
+  file=$(grep -m1 "${kind#*:}" "$root/loaded") || fail "the program loaded no ${kind%%:*}"
+  owner=$(dpkg-query -S "$file" | sed 's/[:,].*//')
+  depends_on "$owner" || fail "the ${kind%%:*} $file is in $owner, which Depends lacks: $depends"
+  echo "${kind%%:*} $file from $owner"
+done
 echo "$(basename "$deb"): Depends: $depends"

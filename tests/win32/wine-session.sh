@@ -38,6 +38,9 @@ export LOCPATH=$session/locale
 export LC_ALL=zh_CN.UTF-8 2>/dev/null
 
 export WINEPREFIX=$session/prefix WINEARCH=win64 WINEDEBUG=-all
+# wine's server keeps its socket and lock in a folder under TMPDIR.
+export TMPDIR=$session/tmp
+mkdir -p "$TMPDIR"
 # No desktop menu entries or .NET and HTML engines: nothing outside the prefix is touched.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export HOME=$session/home
