@@ -47,7 +47,7 @@ void add_page_tabs(HWND tab_control) {
     }
 }
 
-// The window class, styles and text of a control of the kind, for CreateWindowExW.
+// The window class and styles of a control, for CreateWindowExW.
 struct WindowKind {
     const wchar_t* window_class = L"STATIC";
     DWORD style = 0;
@@ -55,7 +55,8 @@ struct WindowKind {
 };
 
 WindowKind window_kind(const ControlSpec& row) {
-    // Multi-line, as only a multi-line edit lets its text be placed within it.
+    // A result is a read-only edit (result_label.h): multi-line, as only a multi-line
+    // edit lets its text be placed within it.
     if (shows_result(row.id)) return {L"EDIT", ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY};
     switch (row.kind) {
         case ControlKind::Label:
