@@ -14,6 +14,7 @@
 #include "win32/picture_box.h"
 #include "win32/result_label.h"
 #include "win32/utf16.h"
+#include "win32/window_text.h"
 
 namespace machcalc {
 namespace {
@@ -44,6 +45,15 @@ void add_page_tabs(HWND tab_control) {
         item.mask = TCIF_TEXT;
         item.pszText = title.data();
         SendMessageW(tab_control, TCM_INSERTITEMW, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+// The text a control is created with; a multi-line box gets its own once it has its font.
+std::wstring initial_text(const ControlSpec& row, const ControlPlacement& placement) {
+    switch (row.kind) {
+        case ControlKind::Button: return button_text(row, placement);
+        case ControlKind::MultiLineEdit: return {};
+        default: return utf16(row.text);
     }
 }
 
@@ -92,17 +102,22 @@ HWND create_control(const ControlSpec& row, const ControlPlacement& placement) {
         const WindowKind kind = window_kind(row);
         const DWORD style = WS_CHILD | (placement.shown ? WS_VISIBLE : 0) | WS_CLIPSIBLINGS |
                             (starts_group(row) ? WS_GROUP : 0) | kind.style;
-        const std::wstring text = row.kind == ControlKind::Button ? button_text(row, placement) : utf16(row.text);
+        const std::wstring text = initial_text(row, placement);
         created = CreateWindowExW(kind.extended, kind.window_class, text.c_str(), style, place.left, place.top,
                                   place.right - place.left, place.bottom - place.top, placement.parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     }
     SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(placement.font), FALSE);
     if (shows_result(row.id)) make_result_label(created);
+    // Text that a control lays out as soon as it has it (tabs, list items, a multi-line
+    // box's lines) comes after the font: before it, it would be laid out twice, the first
+    // time in the default font, on the way to the first frame.
     switch (row.kind) {
         case ControlKind::DecimalBox: make_decimal_entry_box(created); break;
         case ControlKind::GroupBox: make_parent_group_box(created); break;
         case ControlKind::TabControl: add_page_tabs(created); break;
+        case ControlKind::MaterialBox: list_materials(created); break;
+        case ControlKind::MultiLineEdit: set_window_text(created, row.text); break;
         default: break;
     }
     return created;

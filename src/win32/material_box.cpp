@@ -12,16 +12,18 @@ void set_selection(HWND box, int selection) { SetWindowLongPtrW(box, GWLP_USERDA
 }  // namespace
 
 HWND create_material_box(HWND parent, int control_id, RECT place) {
-    const HWND box = CreateWindowExW(
+    return CreateWindowExW(
         0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
         place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), GetModuleHandleW(nullptr), nullptr);
+}
+
+void list_materials(HWND box) {
     for (const Material& material : DENSITY_TABLE)
         SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(utf16(material.name).c_str()));
     SendMessageW(box, CB_SETCURSEL, 0, 0);
     SetWindowTextW(box, L"");
     set_selection(box, 0);
-    return box;
 }
 
 int material_selection(HWND box) { return static_cast<int>(GetWindowLongPtrW(box, GWLP_USERDATA)); }

@@ -4,9 +4,11 @@
 namespace machcalc {
 
 // An editable drop-down list of the five materials (CBS_DROPDOWN). Its list selection
-// is the item last picked, 0 at creation while the text field is still empty, and -1
+// is the item last picked, 0 once listed while the text field is still empty, and -1
 // once the user types; the list never changes and typed text is taken literally.
+// Created empty: list_materials fills it once it has its font.
 HWND create_material_box(HWND parent, int control_id, RECT place);
+void list_materials(HWND box);
 
 // The list selection: 0 to 4, or -1.
 int material_selection(HWND box);
