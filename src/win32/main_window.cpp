@@ -154,7 +154,7 @@ void MainWindow::style_tab_strip() {
     const HWND tabs = control(Control::选择夹);
     SendMessageW(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(0, scaled(kTabHeight, dpi_)));
     SendMessageW(tabs, TCM_SETPADDING, 0, MAKELPARAM(scaled(kTabPadding, dpi_), scaled(3, dpi_)));
-    page_background_.capture(tabs);
+    page_background_.retake(tabs);
 }
 
 void MainWindow::place(Control id) {
@@ -334,7 +334,7 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             return reinterpret_cast<LRESULT>(background_for(reinterpret_cast<HWND>(lparam), dc));
         }
         case WM_THEMECHANGED:
-        case WM_SYSCOLORCHANGE: page_background_.capture(control(Control::选择夹)); break;
+        case WM_SYSCOLORCHANGE: page_background_.retake(control(Control::选择夹)); break;
         case WM_CTLCOLOREDIT:
             // The About box has the window's background, not an entry box's white.
             if (reinterpret_cast<HWND>(lparam) == control(Control::编辑框3)) {

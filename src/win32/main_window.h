@@ -32,7 +32,7 @@ public:
     Toolkit& toolkit() { return *toolkit_; }
     int dpi() const { return dpi_; }
     // The brush a control on a page, or a group box, paints its background with.
-    HBRUSH background_for(HWND control, HDC dc) const { return page_background_.brush_for(control, dc); }
+    HBRUSH background_for(HWND control, HDC dc) { return page_background_.brush_for(control, dc); }
 
     // The control that is the window or holds it (a material box holds its text field).
     std::optional<Control> control_holding(HWND window) const;

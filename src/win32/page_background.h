@@ -14,14 +14,20 @@ public:
     PageBackground& operator=(const PageBackground&) = delete;
     ~PageBackground();
 
-    // Takes the tab control's present look (after a DPI or theme change, or a resize).
-    void capture(HWND tab_control);
+    // The tab control's look is new (or changed with the DPI or theme, or its size): it
+    // is taken again when a control next needs it. Taking it draws the tab control, and
+    // its first themed drawing loads the theme's parts; so it is taken in the first
+    // paint, where the tab control draws itself anyway, not before the window shows.
+    void retake(HWND tab_control);
     // The brush for painting the control's background into dc.
-    HBRUSH brush_for(HWND control, HDC dc) const;
+    HBRUSH brush_for(HWND control, HDC dc);
 
 private:
+    void take();
+
     HWND tab_control_ = nullptr;
     HBRUSH brush_ = nullptr;
+    bool taken_ = false;
 };
 
 }  // namespace machcalc
