@@ -1,6 +1,5 @@
 #include "win32/decimal_entry_box.h"
 
-#include <commctrl.h>
 #include <imm.h>
 
 #include <algorithm>
@@ -8,12 +7,14 @@
 
 #include "entry/decimal_entry_box.h"
 #include "win32/utf16.h"
+#include "win32/window_procedure.h"
 #include "win32/window_text.h"
 
 namespace machcalc {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
+// The edit control's own procedure, the same for every box (window_procedure.h).
+WNDPROC g_edit_procedure = nullptr;
 
 // An input method's committed text goes through the same filter as typing.
 void type_committed_text(HWND edit, HIMC context) {
@@ -24,7 +25,7 @@ void type_committed_text(HWND edit, HIMC context) {
     for (char c : decimal_box_typed_text(utf8(committed))) SendMessageW(edit, WM_CHAR, static_cast<WPARAM>(c), 1);
 }
 
-LRESULT CALLBACK decimal_box_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK decimal_box_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_CHAR:
         case WM_IME_CHAR: {
@@ -32,7 +33,7 @@ LRESULT CALLBACK decimal_box_proc(HWND edit, UINT message, WPARAM wparam, LPARAM
             // character the box does not take.
             const std::optional<char32_t> kept = decimal_box_typed(static_cast<char32_t>(wparam));
             if (!kept) return 0;
-            return DefSubclassProc(edit, WM_CHAR, *kept, lparam);
+            return CallWindowProcW(g_edit_procedure, edit, WM_CHAR, *kept, lparam);
         }
         case WM_IME_COMPOSITION:
             if (lparam & GCS_RESULTSTR) {
@@ -46,14 +47,13 @@ LRESULT CALLBACK decimal_box_proc(HWND edit, UINT message, WPARAM wparam, LPARAM
             }
             break;
         case WM_KILLFOCUS: normalise_decimal_entry_box(edit); break;
-        case WM_NCDESTROY: RemoveWindowSubclass(edit, decimal_box_proc, kSubclassId); break;
     }
-    return DefSubclassProc(edit, message, wparam, lparam);
+    return CallWindowProcW(g_edit_procedure, edit, message, wparam, lparam);
 }
 
 }  // namespace
 
-void make_decimal_entry_box(HWND edit) { SetWindowSubclass(edit, decimal_box_proc, kSubclassId, 0); }
+void make_decimal_entry_box(HWND edit) { g_edit_procedure = replace_window_procedure(edit, decimal_box_proc); }
 
 void normalise_decimal_entry_box(HWND edit) {
     const std::wstring text = window_text(edit);

@@ -1,11 +1,12 @@
 #include "win32/group_box.h"
 
-#include <commctrl.h>
+#include "win32/window_procedure.h"
 
 namespace machcalc {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
+// The button control's own procedure, the same for every group box (window_procedure.h).
+WNDPROC g_button_procedure = nullptr;
 
 bool is_childs_notification(UINT message) {
     switch (message) {
@@ -19,7 +20,7 @@ bool is_childs_notification(UINT message) {
     }
 }
 
-LRESULT CALLBACK group_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK group_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
     if (is_childs_notification(message)) return SendMessageW(GetAncestor(box, GA_ROOT), message, wparam, lparam);
     switch (message) {
         case WM_ERASEBKGND: {
@@ -37,17 +38,16 @@ LRESULT CALLBACK group_box_proc(HWND box, UINT message, WPARAM wparam, LPARAM lp
             // selected there, and the child would write its text in it.
             const auto dc = reinterpret_cast<HDC>(wparam);
             const int saved = SaveDC(dc);
-            const LRESULT result = DefSubclassProc(box, message, wparam, lparam);
+            const LRESULT result = CallWindowProcW(g_button_procedure, box, message, wparam, lparam);
             RestoreDC(dc, saved);
             return result;
         }
-        case WM_NCDESTROY: RemoveWindowSubclass(box, group_box_proc, kSubclassId); break;
     }
-    return DefSubclassProc(box, message, wparam, lparam);
+    return CallWindowProcW(g_button_procedure, box, message, wparam, lparam);
 }
 
 }  // namespace
 
-void make_parent_group_box(HWND group_box) { SetWindowSubclass(group_box, group_box_proc, kSubclassId, 0); }
+void make_parent_group_box(HWND group_box) { g_button_procedure = replace_window_procedure(group_box, group_box_proc); }
 
 }  // namespace machcalc

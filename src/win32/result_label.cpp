@@ -1,13 +1,14 @@
 #include "win32/result_label.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
+
+#include "win32/window_procedure.h"
 
 namespace machcalc {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
+// The edit control's own procedure, the same for every result (window_procedure.h).
+WNDPROC g_edit_procedure = nullptr;
 
 // The edit starts its text at the top and sets its margins from the font; a static
 // control with SS_CENTERIMAGE, as the other labels are, centres one line vertically.
@@ -26,28 +27,27 @@ void centre_text(HWND edit) {
     InvalidateRect(edit, nullptr, TRUE);
 }
 
-LRESULT CALLBACK result_label_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK result_label_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_SETFONT:
         case WM_SIZE: {
-            const LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+            const LRESULT result = CallWindowProcW(g_edit_procedure, edit, message, wparam, lparam);
             centre_text(edit);
             return result;
         }
         case WM_SETFOCUS: {
-            const LRESULT result = DefSubclassProc(edit, message, wparam, lparam);
+            const LRESULT result = CallWindowProcW(g_edit_procedure, edit, message, wparam, lparam);
             HideCaret(edit);
             return result;
         }
-        case WM_NCDESTROY: RemoveWindowSubclass(edit, result_label_proc, kSubclassId); break;
     }
-    return DefSubclassProc(edit, message, wparam, lparam);
+    return CallWindowProcW(g_edit_procedure, edit, message, wparam, lparam);
 }
 
 }  // namespace
 
 void make_result_label(HWND edit) {
-    SetWindowSubclass(edit, result_label_proc, kSubclassId, 0);
+    g_edit_procedure = replace_window_procedure(edit, result_label_proc);
     centre_text(edit);
 }
 
