@@ -95,7 +95,9 @@ HWND create_control(const ControlSpec& row, const ControlPlacement& placement) {
     const RECT place{left, top, left + scaled(row.width, placement.dpi), top + scaled(row.height, placement.dpi)};
     HWND created = nullptr;
     if (row.kind == ControlKind::MaterialBox) {
-        created = create_material_box(placement.parent, id, place);
+        // Created at its full height, the text field's and the dropped list's together.
+        const RECT window{place.left, place.top, place.right, top + scaled(kMaterialBoxWindowHeight, placement.dpi)};
+        created = create_material_box(placement.parent, id, window);
     } else if (row.kind == ControlKind::PictureBox) {
         created = create_picture_box(placement.parent, id, Picture::Triangle, place);
     } else {
@@ -116,7 +118,10 @@ HWND create_control(const ControlSpec& row, const ControlPlacement& placement) {
         case ControlKind::DecimalBox: make_decimal_entry_box(created); break;
         case ControlKind::GroupBox: make_parent_group_box(created); break;
         case ControlKind::TabControl: add_page_tabs(created); break;
-        case ControlKind::MaterialBox: list_materials(created); break;
+        case ControlKind::MaterialBox:
+            set_material_box_field_height(created, place.bottom - place.top);
+            list_materials(created);
+            break;
         case ControlKind::MultiLineEdit: set_window_text(created, row.text); break;
         default: break;
     }

@@ -28,8 +28,6 @@ constexpr int kTabHeight = 22;
 // Tabs as wide as their captions plus this on either side, so that every tab is still
 // reachable at the narrowest window size.
 constexpr int kTabPadding = 6;
-// Text field and dropped list of a material box together.
-constexpr int kMaterialBoxDroppedHeight = 160;
 
 HICON program_icon(int size) {
     return static_cast<HICON>(
@@ -113,8 +111,6 @@ void MainWindow::create_controls() {
     }
     // The pages' controls lie on the tab control: it goes to the bottom of the z-order.
     SetWindowPos(control(Control::选择夹), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    for (const ControlSpec& row : catalogue())
-        if (row.kind == ControlKind::MaterialBox) place(row.id);
     style_tab_strip();
     // A timer message comes only once no window is waiting to be painted.
     SetTimer(window_, kGiveSpokenNames, USER_TIMER_MINIMUM, nullptr);
@@ -159,16 +155,11 @@ void MainWindow::style_tab_strip() {
 
 void MainWindow::place(Control id) {
     const ControlState& state = controls_[static_cast<std::size_t>(id)];
-    int height = state.height;
-    if (spec_of(id).kind == ControlKind::MaterialBox) {
-        // The window's height is the text field's and the dropped list's together; the
-        // text field keeps the catalogue's height.
-        height = kMaterialBoxDroppedHeight;
-        const int field = scaled(state.height, dpi_) - 2 * GetSystemMetrics(SM_CYEDGE) - 2;
-        SendMessageW(state.window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(field, 1));
-    }
+    const bool material_box = spec_of(id).kind == ControlKind::MaterialBox;
+    const int height = material_box ? kMaterialBoxWindowHeight : state.height;
     SetWindowPos(state.window, nullptr, scaled(state.x, dpi_), scaled(state.y, dpi_), scaled(state.width, dpi_),
                  scaled(height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (material_box) set_material_box_field_height(state.window, scaled(state.height, dpi_));
 }
 
 std::optional<Control> MainWindow::control_holding(HWND window) const {

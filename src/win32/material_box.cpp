@@ -1,5 +1,7 @@
 #include "win32/material_box.h"
 
+#include <algorithm>
+
 #include "material/density.h"
 #include "win32/utf16.h"
 
@@ -24,6 +26,12 @@ void list_materials(HWND box) {
     SendMessageW(box, CB_SETCURSEL, 0, 0);
     SetWindowTextW(box, L"");
     set_selection(box, 0);
+}
+
+void set_material_box_field_height(HWND box, int height) {
+    // The item height CB_SETITEMHEIGHT takes is the field's less its edges.
+    const int item = height - 2 * GetSystemMetrics(SM_CYEDGE) - 2;
+    SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(item, 1));
 }
 
 int material_selection(HWND box) { return static_cast<int>(GetWindowLongPtrW(box, GWLP_USERDATA)); }

@@ -10,6 +10,13 @@ namespace machcalc {
 HWND create_material_box(HWND parent, int control_id, RECT place);
 void list_materials(HWND box);
 
+// The window's height, in catalogue pixels: the text field's and the dropped list's
+// together. The text field keeps the catalogue's height, which the box is given with
+// set_material_box_field_height (in the window's pixels) once it has its font and size:
+// wine's combo box sets the field from the font again whenever the box is resized.
+inline constexpr int kMaterialBoxWindowHeight = 160;
+void set_material_box_field_height(HWND box, int height);
+
 // The list selection: 0 to 4, or -1.
 int material_selection(HWND box);
 
