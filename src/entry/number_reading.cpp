@@ -1,8 +1,7 @@
 #include "entry/number_reading.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
+#include <fast_float/fast_float.h>
+
 #include <string>
 
 #include "entry/utf8.h"
@@ -37,8 +36,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the longest leading decimal number. Hand-written because the accepted forms
 // (d/D exponents, no hexadecimal, no inf or nan, whatever the process locale) are not
-// those of strtod; the digits found are converted by std::from_chars, which rounds
-// correctly and ignores the locale.
+// those of strtod; the digits found are converted by fast_float::from_chars, which
+// rounds correctly and ignores the locale (the floating-point std::from_chars is missing
+// from one of the standard libraries we build with).
 double read_decimal(std::string_view text, Syntax syntax) {
     const std::string s = ascii_view(text, syntax.fold_full_width);
     std::size_t i = 0;
@@ -69,34 +69,16 @@ double read_decimal(std::string_view text, Syntax syntax) {
         }
     }
 
-    const auto first_nonzero = [](const std::string& digits) { return digits.find_first_not_of('0'); };
-    const bool mantissa_zero = first_nonzero(integer_digits) == std::string::npos &&
-                               first_nonzero(fraction_digits) == std::string::npos;
-    const double sign = negative ? -1.0 : 1.0;
-    if (mantissa_zero) return sign * 0.0;
-
-    const std::size_t exponent_start = first_nonzero(exponent_digits);
-    exponent_digits = exponent_start == std::string::npos ? "0" : exponent_digits.substr(exponent_start);
-    // Far beyond any double: no need to hand such an exponent to the converter.
-    if (exponent_digits.size() > 9)
-        return exponent_negative ? sign * 0.0 : sign * std::numeric_limits<double>::infinity();
-
     std::string number = integer_digits.empty() ? "0" : integer_digits;
     if (!fraction_digits.empty()) number += "." + fraction_digits;
-    number += (exponent_negative ? "e-" : "e") + exponent_digits;
+    if (!exponent_digits.empty()) number += (exponent_negative ? "e-" : "e") + exponent_digits;
 
+    // fast_float rounds a number beyond the doubles to infinity and one nearer zero than
+    // half the smallest subnormal to zero, reporting no error, and takes an exponent of
+    // any length.
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Overflow or underflow: which one follows from the decimal exponent of the
-        // leading digit.
-        const long long exponent = std::stoll(exponent_digits) * (exponent_negative ? -1 : 1);
-        const std::size_t lead = first_nonzero(integer_digits);
-        const long long lead_exponent = lead != std::string::npos
-                                            ? static_cast<long long>(integer_digits.size() - lead) - 1
-                                            : -static_cast<long long>(first_nonzero(fraction_digits)) - 1;
-        value = lead_exponent + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    fast_float::from_chars(number.data(), number.data() + number.size(), value);
+    const double sign = negative ? -1.0 : 1.0;
     return sign * value;
 }
 

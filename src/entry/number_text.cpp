@@ -1,34 +1,93 @@
 #include "entry/number_text.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace machcalc {
 namespace {
 
-// Enough scientific digits to write any single exactly (a subnormal single has at
-// most 105 significant digits), so that the seventh digit decides the half-away
-// rounding on the exact value rather than on an already rounded one.
-constexpr int kExactDigits = 112;
+// A whole number of up to 117 decimal digits, in base-10⁹ limbs, least significant
+// first: enough for the largest one a single's exact value needs, 2²⁴·5¹⁴⁹ (112 digits).
+class DecimalInteger {
+public:
+    explicit DecimalInteger(std::uint32_t value) { limbs_[0] = value; }
+
+    void multiply(std::uint64_t factor) {  // factor < 2³²
+        std::uint64_t carry = 0;
+        for (int i = 0; i < size_; ++i) {
+            const std::uint64_t product = limbs_[i] * factor + carry;
+            limbs_[i] = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        for (; carry != 0; carry /= kBase) limbs_[size_++] = static_cast<std::uint32_t>(carry % kBase);
+    }
+
+    std::string digits() const {
+        std::string text = std::to_string(limbs_[size_ - 1]);
+        for (int i = size_ - 2; i >= 0; --i) {
+            const std::string limb = std::to_string(limbs_[i]);
+            text.append(9 - limb.size(), '0');
+            text += limb;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint64_t kBase = 1'000'000'000;
+    std::array<std::uint32_t, 13> limbs_{};
+    int size_ = 1;
+};
+
+struct ExactDecimal {
+    std::string digits;  // every significant digit, the first not 0
+    int exponent;        // decimal exponent of the first digit
+};
+
+// The exact decimal value of a finite, non-zero single's magnitude m·2^e: for e ≥ 0 the
+// whole number m·2^e, below it the digits of m·5^-e with the point moved -e places.
+// Written by hand because one toolchain we build with has no floating-point
+// std::to_chars, and the six-digit rule needs the exact value, not the shortest text
+// that reads back nor one already rounded.
+ExactDecimal exact_decimal(float magnitude) {
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biased_exponent = static_cast<int>(bits >> 23);
+    std::uint32_t m = bits & 0x7FFFFF;
+    int e = -149;  // subnormal
+    if (biased_exponent != 0) {
+        m |= 0x800000;
+        e = biased_exponent - 150;
+    }
+
+    DecimalInteger value(m);
+    const bool doubling = e >= 0;
+    // 2³⁰ and 5¹³ are the largest powers of each below 2³².
+    const int step = doubling ? 30 : 13;
+    for (int left = std::abs(e); left > 0; left -= step) {
+        const int k = std::min(left, step);
+        std::uint64_t factor = 1;
+        for (int i = 0; i < k; ++i) factor *= doubling ? 2 : 5;
+        value.multiply(factor);
+    }
+    std::string digits = value.digits();
+    const int exponent = static_cast<int>(digits.size()) - 1 + std::min(e, 0);
+    return {std::move(digits), exponent};
+}
 
 struct SixDigits {
     std::string digits;  // d1..d6 with trailing zeros dropped, d1 not 0
     int exponent;        // decimal exponent of d1
 };
 
+// Half away from zero, decided on the seventh digit of the exact value.
 SixDigits six_significant_digits(float magnitude) {
-    char buffer[kExactDigits + 16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
-                                      std::chars_format::scientific, kExactDigits);
-    const std::string_view text(buffer, result.ptr - buffer);
-    const std::size_t e = text.find('e');
-    int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    std::string digits;
-    for (char c : text.substr(0, e))
-        if (c != '.') digits.push_back(c);
-
+    auto [digits, exponent] = exact_decimal(magnitude);
+    digits.resize(std::max<std::size_t>(digits.size(), 7), '0');
     long six = std::stol(digits.substr(0, 6));
     if (digits[6] >= '5') ++six;
     if (six == 1000000) {

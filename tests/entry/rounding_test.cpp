@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -67,6 +68,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Text{-0.00001234f, "-1.234e-005"}, Text{2236.068f, "2236.07"},
                       Text{std::numeric_limits<float>::infinity(), "inf"},
                       Text{-std::numeric_limits<float>::infinity(), "-inf"}));
+
+// Where writing the digits of the single's exact value matters (bit patterns where the
+// value lies next to a boundary).
+INSTANTIATE_TEST_SUITE_P(
+    ExactValueEdges, NumberTextTest,
+    ::testing::Values(
+        // A seventh digit of exactly 5, and just below it.
+        Text{12345650.0f, "1.23457e+007"}, Text{12345649.0f, "1.23456e+007"}, Text{-12345650.0f, "-1.23457e+007"},
+        Text{234567.5f, "234568"}, Text{8388607.5f, "8.38861e+006"},
+        // Rounding up carries to 1000000, moving the decimal exponent, across the border
+        // between the forms too.
+        Text{9999995.0f, "1e+007"}, Text{9999994.0f, "9.99999e+006"}, Text{99999.953125f, "100000"},
+        Text{999999.375f, "999999"}, Text{std::bit_cast<float>(0x38D1B711u), "0.0001"},
+        Text{std::bit_cast<float>(0x38D1B710u), "9.99999e-005"}, Text{0.00099999993f, "0.001"},
+        Text{1e6f, "1e+006"}, Text{0.00001f, "1e-005"},
+        // Subnormals (the largest has 112 significant digits) and the smallest normal; the
+        // smallest subnormal and the largest single are in the table above.
+        Text{std::bit_cast<float>(0x00000003u), "4.2039e-045"}, Text{std::bit_cast<float>(0x00000004u), "5.60519e-045"},
+        Text{std::bit_cast<float>(0x007FFFFFu), "1.17549e-038"}, Text{std::bit_cast<float>(0x006CE3EEu), "1e-038"},
+        Text{std::numeric_limits<float>::min(), "1.17549e-038"}));
 
 TEST(NumberTextTest, DecidesHalvesOnTheExactValueOfTheSingle) {
     // 12.34565 as a single is 12.3456497..., just below the half: rounds down.
