@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "entry/arithmetic.h"
 #include "in_memory/in_memory_window.h"
 #include "rules/window_rules.h"
 
@@ -114,7 +113,6 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    arith::set_extended_precision_mode();
     for (const Row& row : kRows)
         for (const bool notice : {false, true})
             benchmark::RegisterBenchmark(name_of(row, notice).c_str(), click, row, notice);

@@ -70,20 +70,9 @@ public:
     friend Extended operator/(Extended a, Extended b);
     friend Extended square_root(Extended x);
 
-private:
-    using Wide = Uint128;
-
-    static constexpr std::int32_t kZeroExponent = -0x40000000;
-    static constexpr std::int32_t kSpecialExponent = 0x40000000;
-    static constexpr std::uint64_t kTopBit = 1ULL << 63;
-    static constexpr std::uint64_t kQuietBit = 1ULL << 62;
-
-    constexpr Extended(bool negative, std::int32_t exponent, std::uint64_t significand)
-        : negative_(negative), exponent_(exponent), significand_(significand) {}
-
-    // The exact result m × 2^(exponent − 127), m's top bit set (its lowest bit set too
-    // when bits beyond it were lost), rounded to 64 bits.
-    static Extended rounded(bool negative, std::int32_t exponent, Wide m) {
+    // The number nearest m × 2^(exponent − 127), m's top bit set; an operation whose exact
+    // result has bits beyond m's sets m's lowest bit, which then stands for them.
+    static Extended nearest(bool negative, std::int32_t exponent, Uint128 m) {
         if (exponent < kMinExponent || exponent > kMaxExponent) [[unlikely]]
             return rounded_outside_normal_range(negative, exponent, m);
         std::uint64_t high = static_cast<std::uint64_t>(m >> 64);
@@ -96,6 +85,17 @@ private:
         }
         return {negative, exponent, high};
     }
+private:
+    using Wide = Uint128;
+
+    static constexpr std::int32_t kZeroExponent = -0x40000000;
+    static constexpr std::int32_t kSpecialExponent = 0x40000000;
+    static constexpr std::uint64_t kTopBit = 1ULL << 63;
+    static constexpr std::uint64_t kQuietBit = 1ULL << 62;
+
+    constexpr Extended(bool negative, std::int32_t exponent, std::uint64_t significand)
+        : negative_(negative), exponent_(exponent), significand_(significand) {}
+
     static Extended rounded_outside_normal_range(bool negative, std::int32_t exponent, Wide m);
 
     // The bits of the IEEE format with the given field widths nearest this number.
@@ -127,7 +127,7 @@ inline Extended operator*(Extended a, Extended b) {
         p <<= 1;
         --exponent;
     }
-    return Extended::rounded(negative, exponent, p);
+    return Extended::nearest(negative, exponent, p);
 }
 
 inline Extended operator/(Extended a, Extended b) {
@@ -144,7 +144,7 @@ inline Extended operator/(Extended a, Extended b) {
     // Below the quotient's last bit: nothing, less than a half, a half or more.
     const std::uint64_t below = r == 0 ? 0 : r < rest ? 1 : r == rest ? Extended::kTopBit : Extended::kTopBit + 1;
     const std::int32_t exponent = a.exponent_ - b.exponent_ - (at_least_one ? 0 : 1);
-    return Extended::rounded(negative, exponent, static_cast<Extended::Wide>(q) << 64 | below);
+    return Extended::nearest(negative, exponent, static_cast<Extended::Wide>(q) << 64 | below);
 }
 
 inline Extended operator+(Extended a, Extended b) {
@@ -170,7 +170,7 @@ inline Extended operator+(Extended a, Extended b) {
     if (s == 0) return Extended::zero(false);  // x − x is +0 when rounding to nearest
     const std::uint64_t high = static_cast<std::uint64_t>(s >> 64);
     const int leading = high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(s));
-    return Extended::rounded(a.negative_, a.exponent_ + 1 - leading, s << leading);
+    return Extended::nearest(a.negative_, a.exponent_ + 1 - leading, s << leading);
 }
 
 template <int kFractionBits, int kExponentBits>

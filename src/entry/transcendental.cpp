@@ -4,21 +4,22 @@
 #include "entry/transcendental_constants.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 // Each function is evaluated quickly in binary128 (relative error below 2^-106, about
 // 1 µs). Only when that result lies within 2^-102 of a point halfway between two extended
 // numbers, about once in 2^38 arguments, is it evaluated again in doubled binary128
 // (error below 2^-220, about 0.1 ms), which settles the rounding for any argument not
-// closer than that to a halfway point. Nothing here computes in long double, so the
-// x87 control word plays no part; long doubles are only converted.
+// closer than that to a halfway point. Extended numbers are converted to binary128 and
+// back by their bits.
 
 namespace machcalc::arith {
 namespace {
 
+using binary128::nearest_extended;
 using binary128::q;
 using binary128::quad;
+using binary128::to_quad;
 using binary128::Wide;
 
 // Wide's operations. The error-free steps are Dekker's and Knuth's; the operations keep a
@@ -112,10 +113,10 @@ constexpr quad kQuickTolerance = q(0x1p-102L, 0.0);
 
 // The extended number nearest y when everything within y·2^-102 rounds to it too;
 // otherwise nothing, and the careful evaluation decides.
-std::optional<long double> rounded_if_clear(quad y) {
+std::optional<Extended> rounded_if_clear(quad y) {
     const quad margin = y * kQuickTolerance;
-    const long double low = static_cast<long double>(y - margin);
-    const long double high = static_cast<long double>(y + margin);
+    const Extended low = nearest_extended(y - margin);
+    const Extended high = nearest_extended(y + margin);
     if (low == high) return low;
     return std::nullopt;
 }
@@ -123,14 +124,14 @@ std::optional<long double> rounded_if_clear(quad y) {
 // The extended number nearest v.hi + v.lo. The conversion rounds v.hi alone; that is
 // also right for the sum unless v.hi lies exactly halfway between two extended
 // numbers, where the sign of v.lo decides.
-long double nearest(Wide v) {
-    const long double e = static_cast<long double>(v.hi);
-    const quad d = v.hi - static_cast<quad>(e);  // exact
+Extended nearest(Wide v) {
+    const Extended e = nearest_extended(v.hi);
+    const quad d = v.hi - to_quad(e);  // exact
     if (d == 0 || v.lo == 0) return e;
     // Halfway exactly when e + 2d, the point as far beyond v.hi, is an extended number.
     const quad beyond = v.hi + d;  // exact
-    const long double other = static_cast<long double>(beyond);
-    if (static_cast<quad>(other) != beyond) return e;
+    const Extended other = nearest_extended(beyond);
+    if (to_quad(other) != beyond) return e;
     return (v.lo > 0) == (d > 0) ? other : e;
 }
 
@@ -250,59 +251,56 @@ Wide atan_careful(quad x) {
     return inverted ? (kHalfPi - a) - atan_u : a + atan_u;
 }
 
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr Extended kNaN = Extended::nan(false, 0);
 
-quad magnitude(long double x) {
-    const quad v = x;
-    return v < 0 ? -v : v;
-}
+quad magnitude(Extended x) { return to_quad(x.negative() ? -x : x); }
 
 // For tan and cos: the reduced angle, or nothing for NaN, ±∞ and angles past the limit.
-std::optional<Reduced> reduced_angle(long double radians) {
+std::optional<Reduced> reduced_angle(Extended radians) {
     const quad m = magnitude(radians);
     if (!(m < kAngleLimit)) return std::nullopt;
     return reduce(m);
 }
 
-long double tan_of(long double radians, bool careful_only) {
+Extended tan_of(Extended radians, bool careful_only) {
     if (magnitude(radians) < kTiny) return radians;
     const std::optional<Reduced> a = reduced_angle(radians);
     if (!a) return kNaN;
-    std::optional<long double> result;
+    std::optional<Extended> result;
     if (!careful_only) result = rounded_if_clear(tan_quick(*a));
     if (!result) result = nearest(tan_careful(*a));
-    return radians < 0 ? -*result : *result;
+    return radians.negative() ? -*result : *result;
 }
 
-long double cos_of(long double radians, bool careful_only) {
-    if (magnitude(radians) < kTiny) return 1;
+Extended cos_of(Extended radians, bool careful_only) {
+    if (magnitude(radians) < kTiny) return 1.0;
     const std::optional<Reduced> a = reduced_angle(radians);
     if (!a) return kNaN;
-    std::optional<long double> result;
+    std::optional<Extended> result;
     if (!careful_only) result = rounded_if_clear(cos_quick(*a));
     if (!result) result = nearest(cos_careful(*a));
     return *result;
 }
 
-long double atan_of(long double x, bool careful_only) {
-    if (x != x) return kNaN;
+Extended atan_of(Extended x, bool careful_only) {
+    if (x.is_nan()) return kNaN;
     const quad m = magnitude(x);
     if (m < kTiny) return x;
-    std::optional<long double> result;
+    std::optional<Extended> result;
     if (!(m < kAtanFlat)) result = nearest(kHalfPi);
     if (!result && !careful_only) result = rounded_if_clear(atan_quick(m));
     if (!result) result = nearest(atan_careful(m));
-    return x < 0 ? -*result : *result;
+    return x.negative() ? -*result : *result;
 }
 
 }  // namespace
 
-long double tan_extended(long double radians) { return tan_of(radians, false); }
-long double cos_extended(long double radians) { return cos_of(radians, false); }
-long double atan_extended(long double x) { return atan_of(x, false); }
+Extended tan_extended(Extended radians) { return tan_of(radians, false); }
+Extended cos_extended(Extended radians) { return cos_of(radians, false); }
+Extended atan_extended(Extended x) { return atan_of(x, false); }
 
-long double tan_extended_careful(long double radians) { return tan_of(radians, true); }
-long double cos_extended_careful(long double radians) { return cos_of(radians, true); }
-long double atan_extended_careful(long double x) { return atan_of(x, true); }
+Extended tan_extended_careful(Extended radians) { return tan_of(radians, true); }
+Extended cos_extended_careful(Extended radians) { return cos_of(radians, true); }
+Extended atan_extended_careful(Extended x) { return atan_of(x, true); }
 
 }  // namespace machcalc::arith

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <langinfo.h>
 
-#include "entry/arithmetic.h"
 #include "qt/accessibility.h"
 #include "qt/chinese_texts.h"
 #include "qt/main_window.h"
@@ -32,7 +31,6 @@ void use_utf8_characters() {
 }  // namespace
 
 int main(int, char* argv[]) {
-    machcalc::arith::set_extended_precision_mode();
     if (!display_available()) {
         std::fputs("machcalc needs a graphical display, and none is set (DISPLAY is empty).\n"
                    "Run it from a desktop session, or on a virtual display (package xvfb): xvfb-run -a machcalc\n",

@@ -1,12 +1,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "entry/arithmetic.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
-    machcalc::arith::set_extended_precision_mode();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
     machcalc::MainWindow window;

@@ -10,39 +10,49 @@
 #include <random>
 #include <string>
 
-__extension__ typedef __float128 quad;
+#include "entry/binary128.h"
 
-// The reference, from libquadmath. Declared here: its header sits in GCC's private include
-// directory, where clang does not look.
+// The reference: libquadmath's functions on x86-64 (declared here: their header sits in
+// GCC's private include directory, where clang does not look); elsewhere the C library's
+// long double functions, which are binary128 there.
+#if defined(__x86_64__)
 extern "C" {
-quad tanq(quad);
-quad cosq(quad);
-quad atanq(quad);
+machcalc::arith::binary128::quad tanq(machcalc::arith::binary128::quad);
+machcalc::arith::binary128::quad cosq(machcalc::arith::binary128::quad);
+machcalc::arith::binary128::quad atanq(machcalc::arith::binary128::quad);
 }
+#else
+inline long double tanq(long double x) { return std::tan(x); }
+inline long double cosq(long double x) { return std::cos(x); }
+inline long double atanq(long double x) { return std::atan(x); }
+#endif
 
 namespace machcalc::arith {
 namespace {
+
+using binary128::nearest_extended;
+using binary128::quad;
+
+// The cases are written as long double literals of at most 64 bits, exact in every
+// build's long double.
+Extended extended(long double x) { return nearest_extended(static_cast<quad>(x)); }
 
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr long double kHalfPi = 0x1.921fb54442d1846ap+0L;  // π/2 rounded to 64 bits
 
-std::string hex(long double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", v);
+std::string hex(Extended v) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%s%s0x%016llxp%+d", v.negative() ? "-" : "",
+                  v.is_nan() ? "NaN " : v.is_infinity() ? "inf " : "", static_cast<unsigned long long>(v.significand()),
+                  v.is_finite() && !v.is_zero() ? v.exponent() - 63 : 0);
     return text;
-}
-
-// Bit for bit, as far as a long double shows it: the sign of zero counts, NaNs are alike.
-bool same(long double a, long double b) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 struct Function {
     const char* name;
-    long double (*quick)(long double);    // the function the formulas call
-    long double (*careful)(long double);  // its fallback, which must agree everywhere
+    Extended (*quick)(Extended);    // the function the formulas call
+    Extended (*careful)(Extended);  // its fallback, which must agree everywhere
     quad (*reference)(quad);
 };
 
@@ -56,24 +66,15 @@ struct Case {
     const char* why;
 };
 
-// Loaded directly, so that the test builds with the Windows C runtime too.
-void set_x87_control_word(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
-
-// What the program sets at start-up: 64-bit significand, round to nearest, all masked.
-void set_program_mode() { set_x87_control_word(0x037F); }
-
 class TranscendentalTest : public ::testing::Test {
 protected:
-    void SetUp() override { set_program_mode(); }
-    void TearDown() override { set_program_mode(); }
-
     static void expect_cases(const Function& f, const Case* begin, const Case* end) {
         for (const Case* c = begin; c != end; ++c) {
             for (auto* evaluate : {f.quick, f.careful}) {
-                const long double got = evaluate(c->x);
-                EXPECT_TRUE(same(got, c->expected))
-                    << f.name << (evaluate == f.careful ? " (careful)" : "") << "(" << hex(c->x) << ") = " << hex(got)
-                    << ", expected " << hex(c->expected) << ": " << c->why;
+                const Extended x = extended(c->x), expected = extended(c->expected);
+                const Extended got = evaluate(x);
+                EXPECT_EQ(got, expected) << f.name << (evaluate == f.careful ? " (careful)" : "") << "(" << hex(x)
+                                         << ") = " << hex(got) << ", expected " << hex(expected) << ": " << c->why;
             }
         }
     }
@@ -81,8 +82,8 @@ protected:
 
 // The edges of each domain.
 TEST_F(TranscendentalTest, HandlesZeroTinyHugeInfiniteAndNaN) {
-    constexpr long double kSmallest = std::numeric_limits<long double>::denorm_min();
-    constexpr long double kLargest = std::numeric_limits<long double>::max();
+    constexpr long double kSmallest = 0x1p-16445L;                  // the x87's smallest subnormal
+    constexpr long double kLargest = 0x1.fffffffffffffffep+16383L;  // and its largest number
     const Case tan_cases[] = {
         {0.0L, 0.0L, "+0"},
         {-0.0L, -0.0L, "−0"},
@@ -204,26 +205,31 @@ TEST_F(TranscendentalTest, RoundsHardAndTellingCasesCorrectly) {
     expect_cases(kAtan, std::begin(kAtanCases), std::end(kAtanCases));
 }
 
+#if defined(__x86_64__)
 // The routines must not lean on the x87 unit's settings, which differ between C
 // runtimes at start-up: the same results with 53- and 24-bit precision and with
 // rounding toward zero.
 TEST_F(TranscendentalTest, IgnoresTheX87PrecisionAndRounding) {
+    std::uint16_t saved = 0;
+    asm volatile("fnstcw %0" : "=m"(saved));
     for (const std::uint16_t word : {0x027F, 0x007F, 0x0F7F}) {
-        set_x87_control_word(word);
+        asm volatile("fldcw %0" : : "m"(word));
         SCOPED_TRACE("control word " + std::to_string(word));
         expect_cases(kTan, std::begin(kTanCases), std::end(kTanCases));
         expect_cases(kCos, std::begin(kCosCases), std::end(kCosCases));
         expect_cases(kAtan, std::begin(kAtanCases), std::end(kAtanCases));
     }
+    asm volatile("fldcw %0" : : "m"(saved));
 }
+#endif
 
 // libquadmath's tanq, cosq and atanq are good to a few ulps of binary128; where that
 // leaves the extended rounding open (a chance of about 2^-40 an argument) the argument
 // is skipped.
-std::optional<long double> rounded_reference(quad r) {
+std::optional<Extended> rounded_reference(quad r) {
     const quad margin = r * static_cast<quad>(0x1p-104L);
-    const long double low = static_cast<long double>(r - margin);
-    const long double high = static_cast<long double>(r + margin);
+    const Extended low = nearest_extended(r - margin);
+    const Extended high = nearest_extended(r + margin);
     if (low == high) return low;
     return std::nullopt;
 }
@@ -249,14 +255,14 @@ void run(const Sweep& s, bool careful) {
         if (s.spread == Spread::LogUniform && random() % 2 == 1) x = -x;
         // The 11 bits a double lacks, below its last one.
         if (s.extended) x += x * 0x1p-53L * (low_bits(random) * 0x1p-11L);
-        const std::optional<long double> expected = rounded_reference(s.f.reference(x));
+        const std::optional<Extended> expected = rounded_reference(s.f.reference(static_cast<quad>(x)));
         if (!expected) {
             ++skipped;
             continue;
         }
-        const long double got = careful ? s.f.careful(x) : s.f.quick(x);
-        if (!same(got, *expected) && ++failed <= 10)
-            ADD_FAILURE() << s.f.name << (careful ? " (careful)" : "") << "(" << hex(x) << ") = " << hex(got)
+        const Extended got = careful ? s.f.careful(extended(x)) : s.f.quick(extended(x));
+        if (got != *expected && ++failed <= 10)
+            ADD_FAILURE() << s.f.name << (careful ? " (careful)" : "") << "(" << hex(extended(x)) << ") = " << hex(got)
                           << ", expected " << hex(*expected);
     }
     EXPECT_EQ(failed, 0) << s.f.name;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "click_checks.h"
-#include "entry/arithmetic.h"
 #include "entry_checks.h"
 #include "window_input.h"
 
@@ -24,12 +23,6 @@ Value value_from_tail(std::string_view input) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The floating-point mode the program starts in.
-    machcalc::arith::set_extended_precision_mode();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace machcalc::fuzz;

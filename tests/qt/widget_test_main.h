@@ -1,16 +1,13 @@
 #pragma once
-// The main() of a widget test: the application set up as the program sets it up,
-// floating-point mode included, so that the widgets compute exactly as in use.
+// The main() of a widget test: the application set up as the program sets it up.
 #include <QApplication>
 #include <QTest>
 
-#include "entry/arithmetic.h"
 #include "qt/accessibility.h"
 #include "qt/chinese_texts.h"
 
 #define MACHCALC_WIDGET_TEST_MAIN(TestObject)           \
     int main(int argc, char* argv[]) {                  \
-        machcalc::arith::set_extended_precision_mode(); \
         QApplication app(argc, argv);                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);        \
         machcalc::install_qt_chinese_texts(app);        \

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "entry/arithmetic.h"
 #include "rules/keyboard.h"
 #include "support/keyboard_cases.h"
 #include "support/widget_cases.h"
@@ -504,7 +503,6 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::ValuesIn(kEscapeCases)
 }  // namespace machcalc::testing
 
 int main(int argc, char** argv) {
-    machcalc::arith::set_extended_precision_mode();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
     ::testing::InitGoogleTest(&argc, argv);
