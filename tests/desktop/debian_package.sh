@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package that scripts/package put into dist/, checked without installing
 # it: its fields and contents as dpkg-deb reads them, then its files unpacked into a
-# temporary folder with dpkg -x and the program started from there on a virtual X
-# server. The packages that hold the display plugin and the Qt texts the started
+# temporary folder with dpkg -x, machcalc-cli asked for a weight from there and the
+# program started from there on a virtual X server. The packages that hold the display plugin and the Qt texts the started
 # program loaded must be among its dependencies, or an install without recommends could
 # not start it.
 #   debian_package.sh DIST_FOLDER APP_ID
@@ -26,6 +26,7 @@ done
 contents=$(dpkg-deb -c "$deb" | awk '{print $1, $6}')
 for entry in \
   "-rwxr-xr-x ./usr/bin/machcalc" \
+  "-rwxr-xr-x ./usr/bin/machcalc-cli" \
   "-rw-r--r-- ./usr/share/applications/$app_id.desktop" \
   "-rw-r--r-- ./usr/share/metainfo/$app_id.metainfo.xml" \
   "-rw-r--r-- ./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
@@ -38,6 +39,9 @@ done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
+answer=$(echo '{"shape":"cylinder","diameter":"100","length":"1000"}' | "$root/usr/bin/machcalc-cli") ||
+  fail "the unpacked machcalc-cli did not answer"
+[ "$answer" = '{"line":"材料重量= 69.9 (kg)"}' ] || fail "the unpacked machcalc-cli answered $answer"
 bash "$here/../smoke/start_and_escape.sh" "$root/usr/bin/machcalc" "$root/loaded" || fail "the unpacked program did not start and end"
 for kind in "display plugin:/platforms/[^/]*\.so$" "Qt texts:/qtbase_zh_CN\.qm$"; do
   file=$(grep -m1 "${kind#*:}" "$root/loaded") || fail "the program loaded no ${kind%%:*}"

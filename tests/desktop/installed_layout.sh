@@ -21,8 +21,12 @@ for size in 48 128 256; do
   [[ $kind == "PNG image data, $size x $size,"* ]] || fail "the ${size}x${size} icon is $kind"
 done
 
+cli=$root/usr/bin/machcalc-cli
+[ -f "$cli" ] && [ -x "$cli" ] || fail "no executable /usr/bin/machcalc-cli"
+
 expected=$(sort <<EOT
 /usr/bin/machcalc
+/usr/bin/machcalc-cli
 /usr/share/applications/$app_id.desktop
 /usr/share/doc/machcalc/copyright
 /usr/share/icons/hicolor/128x128/apps/$app_id.png
