@@ -14,6 +14,8 @@ if(NOT machcalc_metainfo_text MATCHES "<release version=\"([0-9]+\\.[0-9]+\\.[0-
   message(FATAL_ERROR "${machcalc_metainfo} lists no release with a version of the form X.Y.Z")
 endif()
 set(MACHCALC_VERSION ${CMAKE_MATCH_1})
+# Windows wants four numbers where the release has three.
+set(MACHCALC_FILE_VERSION ${MACHCALC_VERSION}.0)
 
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../LICENSE MACHCALC_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 if(NOT MACHCALC_COPYRIGHT)
