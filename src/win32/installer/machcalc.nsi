@@ -1,9 +1,11 @@
-; The Windows installer of machcalc.exe. Without administrator rights it installs for
-; the current user; run as administrator it installs for all users (and lets the user
-; choose on its first page). It adds a Start-menu shortcut and an entry in Windows' list
-; of installed programs, and its uninstaller takes away exactly what it added.
+; The Windows installer of machcalc.exe and, beside it, the command-line calculator
+; machcalc-cli.exe. Without administrator rights it installs for the current user; run as
+; administrator it installs for all users (and lets the user choose on its first page).
+; It adds a Start-menu shortcut and an entry in Windows' list of installed programs, and
+; its uninstaller takes away exactly what it added.
 ; The build passes (src/win32/installer/CMakeLists.txt):
 ;   PROGRAM  machcalc.exe to install        ICON  the program icon
+;   CLI_PROGRAM  machcalc-cli.exe to install
 ;   VERSION  the release, X.Y.Z             FILE_VERSION  the same as X.Y.Z.0
 ;   VENDOR, COPYRIGHT                       OUTPUT  the installer to write
 ; The installer takes /S (silent) and /CurrentUser or /AllUsers; so does the uninstaller.
@@ -59,6 +61,7 @@ FunctionEnd
 Section
   SetOutPath "$INSTDIR"
   File "/oname=machcalc.exe" "${PROGRAM}"
+  File "/oname=machcalc-cli.exe" "${CLI_PROGRAM}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "${SHORTCUT}" "$INSTDIR\machcalc.exe" "" "$INSTDIR\machcalc.exe" 0
 
@@ -80,6 +83,7 @@ Section "Uninstall"
   Delete "${SHORTCUT}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   Delete "$INSTDIR\machcalc.exe"
+  Delete "$INSTDIR\machcalc-cli.exe"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
 SectionEnd
