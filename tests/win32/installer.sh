@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # machcalc-setup.exe under wine, once in each install mode: the silent installer puts
-# the program, its Start-menu shortcut and its entry in the list of installed programs
-# in place, the installed program starts and shows its window, and the uninstaller,
-# run as that entry's QuietUninstallString says, takes all of them away again.
+# the program and machcalc-cli.exe beside it, its Start-menu shortcut and its entry in
+# the list of installed programs in place, the installed program starts and shows its
+# window, the installed machcalc-cli.exe answers a request, and the uninstaller, run as
+# that entry's QuietUninstallString says, takes all of them away again.
 #   installer.sh SETUP_EXE WINDOW_PROBE_EXE VERSION
 set -euo pipefail
 setup=$1 probe=$2 version=$3
@@ -16,6 +17,7 @@ fail() { echo "FAIL ($mode): $*"; status=1; mode_status=1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 run() { timeout 60 wine "$@" >"$work/output" 2>&1; }
+echo '{"shape":"hexagon","across_flats":"20","length":"100"}' >"$work/request"
 
 # One registry value of the entry, as `wine reg query` prints it (type, then data), in
 # the console's code page, which is 936 in the Chinese locale of the session.
@@ -60,6 +62,9 @@ for mode in AllUsers CurrentUser; do
   esac
 
   bash "$here/start_and_escape.sh" "$folder/machcalc.exe" "$probe" || fail "the installed program did not start and end"
+  timeout 60 wine "$folder/machcalc-cli.exe" <"$work/request" >"$work/output" 2>&1 ||
+    fail "the installed machcalc-cli.exe ended with status $?: $(cat "$work/output")"
+  grep -q '^{"line":"材料重量=' "$work/output" || fail "the installed machcalc-cli.exe answered: $(cat "$work/output")"
 
   # The uninstaller copies itself away and returns at once: wait for its work.
   quiet=$(value QuietUninstallString | sed 's/^REG_SZ //')
