@@ -1,5 +1,7 @@
 #include "entry/extended.h"
 
+#include <array>
+
 namespace machcalc::arith {
 namespace {
 
@@ -61,18 +63,26 @@ Extended Extended::quotient_of_special(Extended a, Extended b) {
 
 namespace {
 
-// ⌊√n⌋, bit by bit; only the first estimate of square_root, so 64-bit arguments suffice.
-std::uint64_t floor_square_root(std::uint64_t n) {
-    std::uint64_t root = 0;
-    for (std::uint64_t bit = 1ULL << 62; bit != 0; bit >>= 2) {
-        if (n >= root + bit) {
-            n -= root + bit;
-            root = (root >> 1) + bit;
-        } else {
-            root >>= 1;
-        }
+// ⌈√((i + 1) · 2^56)⌉ for i = 64…255: √n to 7 bits, from above, for every n in
+// [2^62, 2^64) whose top byte is i.
+constexpr std::array<std::uint64_t, 192> kRootsFromAbove = [] {
+    std::array<std::uint64_t, 192> roots{};
+    for (std::uint64_t i = 64; i < 256; ++i) {
+        const std::uint64_t below = ((i + 1) << 56) - 1;
+        std::uint64_t r = 0;  // ⌊√below⌋, bit by bit
+        for (std::uint64_t bit = 1ULL << 31; bit != 0; bit >>= 1)
+            if ((r | bit) * (r | bit) <= below) r |= bit;
+        roots[i - 64] = r + 1;  // 2^32 for the last
     }
-    return root;
+    return roots;
+}();
+
+// A whole number at least ⌊√n⌋ and at most 2 more, for n in [2^62, 2^64): three of
+// Newton's steps from the table's 7 bits (each step keeps at least ⌊√n⌋).
+std::uint64_t rough_square_root(std::uint64_t n) {
+    std::uint64_t r = kRootsFromAbove[(n >> 56) - 64];
+    for (int step = 0; step < 3; ++step) r = (r + n / r) >> 1;
+    return r;
 }
 
 }  // namespace
@@ -85,9 +95,9 @@ Extended square_root(Extended x) {
     // x = n × 2^(2k − 126) with n in [2^126, 2^128): √x = √n × 2^(k − 63), √n in [2^63, 2^64).
     const bool odd = (x.exponent_ & 1) != 0;
     const Wide n = static_cast<Wide>(x.significand_) << (odd ? 64 : 63);
-    // √ of the top half is good to 32 bits; one Newton step from there to 64, less than
-    // one too large; then exact.
-    const Wide estimate = static_cast<Wide>(floor_square_root(static_cast<std::uint64_t>(n >> 64)) + 1) << 32;
+    // From above to 32 bits by the top half's root; one Newton step from there leaves a
+    // few units too many at most; then exact.
+    const Wide estimate = static_cast<Wide>(rough_square_root(static_cast<std::uint64_t>(n >> 64)) + 1) << 32;
     Wide root = (estimate + n / estimate) >> 1;
     if (root >> 64) root = ~0ULL;
     while (root * root > n) --root;

@@ -174,7 +174,7 @@ inline Extended operator+(Extended a, Extended b) {
 }
 
 template <int kFractionBits, int kExponentBits>
-Extended Extended::widened(std::uint64_t bits) {
+inline Extended Extended::widened(std::uint64_t bits) {
     constexpr std::uint64_t kFraction = (1ULL << kFractionBits) - 1;
     constexpr std::int32_t kBiasedLimit = (1 << kExponentBits) - 1;
     constexpr std::int32_t kBias = kBiasedLimit / 2;
@@ -196,7 +196,7 @@ inline Extended::Extended(double value) : Extended(widened<52, 11>(std::bit_cast
 inline Extended::Extended(float value) : Extended(widened<23, 8>(std::bit_cast<std::uint32_t>(value))) {}
 
 template <int kFractionBits, int kExponentBits>
-std::uint64_t Extended::narrowed() const {
+inline std::uint64_t Extended::narrowed() const {
     constexpr std::int32_t kBiasedLimit = (1 << kExponentBits) - 1;
     constexpr std::int32_t kBias = kBiasedLimit / 2;
     constexpr int kShift = 63 - kFractionBits;
