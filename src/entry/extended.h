@@ -25,9 +25,10 @@ public:
     static constexpr std::int32_t kMaxExponent = 16383;
 
     constexpr Extended() = default;  // +0
-    // Exact widening, as the x87 loads a double or single (a signalling NaN is quietened).
-    Extended(double value);  // NOLINT(google-explicit-constructor): the formulas read as written
-    Extended(float value);   // NOLINT(google-explicit-constructor)
+    // Exact widening, as the x87 loads a double or single (a signalling NaN is quietened);
+    // implicit, so that the formulas read as written.
+    Extended(double value);
+    Extended(float value);
 
     // value = significand × 2^(exponent − 63); the significand's top bit is set.
     static constexpr Extended finite(bool negative, std::int32_t exponent, std::uint64_t significand) {
@@ -85,6 +86,7 @@ public:
         }
         return {negative, exponent, high};
     }
+
 private:
     using Wide = Uint128;
 
