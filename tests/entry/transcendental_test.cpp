@@ -255,14 +255,17 @@ void run(const Sweep& s, bool careful) {
         if (s.spread == Spread::LogUniform && random() % 2 == 1) x = -x;
         // The 11 bits a double lacks, below its last one.
         if (s.extended) x += x * 0x1p-53L * (low_bits(random) * 0x1p-11L);
-        const std::optional<Extended> expected = rounded_reference(s.f.reference(static_cast<quad>(x)));
+        // A binary128 long double keeps more than 64 bits of that sum: the reference takes
+        // the 64-bit argument the functions take.
+        const Extended argument = extended(x);
+        const std::optional<Extended> expected = rounded_reference(s.f.reference(binary128::to_quad(argument)));
         if (!expected) {
             ++skipped;
             continue;
         }
-        const Extended got = careful ? s.f.careful(extended(x)) : s.f.quick(extended(x));
+        const Extended got = careful ? s.f.careful(argument) : s.f.quick(argument);
         if (got != *expected && ++failed <= 10)
-            ADD_FAILURE() << s.f.name << (careful ? " (careful)" : "") << "(" << hex(extended(x)) << ") = " << hex(got)
+            ADD_FAILURE() << s.f.name << (careful ? " (careful)" : "") << "(" << hex(argument) << ") = " << hex(got)
                           << ", expected " << hex(*expected);
     }
     EXPECT_EQ(failed, 0) << s.f.name;
