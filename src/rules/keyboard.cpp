@@ -45,7 +45,7 @@ std::vector<Control> tab_stops(int page, const ControlQuery& shown, const Contro
     std::vector<Control> stops;
     for (Control id : tab_order()) {
         if (spec_of(id).page != page || !shown(id)) continue;
-        const auto same_group = std::ranges::find_if(stops, [id](Control stop) { return in_same_radio_group(stop, id); });
+        const auto same_group = std::find_if(stops.begin(), stops.end(), [id](Control stop) { return in_same_radio_group(stop, id); });
         if (same_group == stops.end())
             stops.push_back(id);
         else if (checked(id) && !checked(*same_group))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,15 +108,15 @@ Entries read_entries(const Toolkit& toolkit) {
 }
 
 const PairRule* rule_for(const std::vector<TriangleQuantity>& filled) {
-    const auto rule = std::ranges::find_if(kPairRules, [&](const PairRule& candidate) {
-        return std::ranges::equal(candidate.known, filled);
+    const auto rule = std::find_if(std::begin(kPairRules), std::end(kPairRules), [&](const PairRule& candidate) {
+        return std::equal(candidate.known.begin(), candidate.known.end(), filled.begin(), filled.end());
     });
-    return rule == std::ranges::end(kPairRules) ? nullptr : rule;
+    return rule == std::end(kPairRules) ? nullptr : rule;
 }
 
 bool any_target_checked(const Toolkit& toolkit) {
-    return std::ranges::any_of(kQuantityControls,
-                               [&](const QuantityControls& controls) { return toolkit.checked(controls.target); });
+    return std::any_of(std::begin(kQuantityControls), std::end(kQuantityControls),
+                       [&](const QuantityControls& controls) { return toolkit.checked(controls.target); });
 }
 
 }  // namespace
@@ -141,8 +142,8 @@ std::optional<SolveRequest> classify_triangle_input(Toolkit& toolkit) {
     // One value fixes nothing yet: the click is ignored without a word.
     if (entries.filled.size() == 1) return std::nullopt;
 
-    const auto target = std::ranges::find_if(
-        rule->targets, [&](TriangleQuantity quantity) { return toolkit.checked(controls_of(quantity).target); });
+    const auto target = std::find_if(
+        rule->targets.begin(), rule->targets.end(), [&](TriangleQuantity quantity) { return toolkit.checked(controls_of(quantity).target); });
     // The checked target is one of the two values the user already knows.
     if (target == rule->targets.end()) {
         show_notice(toolkit, kWrongInputNotice);

@@ -20,6 +20,6 @@ std::span<const ControlSpec> catalogue() { return kRows; }
 
 const ControlSpec& spec_of(Control id) { return kRows[static_cast<std::size_t>(id)]; }
 
-bool shows_result(Control id) { return std::ranges::find(kResultLabels, id) != kResultLabels.end(); }
+bool shows_result(Control id) { return std::find(kResultLabels.begin(), kResultLabels.end(), id) != kResultLabels.end(); }
 
 }  // namespace machcalc
