@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "entry/bit_cast.h"
 #include "entry/extended.h"
 
 namespace machcalc::arith::binary128 {
@@ -41,20 +42,20 @@ inline constexpr std::int32_t kBiasedLimit = 0x7FFF;
 inline quad to_quad(Extended x) {
     const Uint128 sign = static_cast<Uint128>(x.negative()) << 127;
     const Uint128 infinite = static_cast<Uint128>(kBiasedLimit) << kFractionBits;
-    if (x.is_zero()) return std::bit_cast<quad>(sign);
+    if (x.is_zero()) return machcalc::bit_cast<quad>(sign);
     const Uint128 fraction = static_cast<Uint128>(x.significand() & ~(1ULL << 63)) << (kFractionBits - 63);
-    if (!x.is_finite()) return std::bit_cast<quad>(sign | infinite | (x.is_nan() ? fraction : 0));
+    if (!x.is_finite()) return machcalc::bit_cast<quad>(sign | infinite | (x.is_nan() ? fraction : 0));
     const std::int32_t biased = x.exponent() + kBias;
-    if (biased >= 1) return std::bit_cast<quad>(sign | static_cast<Uint128>(biased) << kFractionBits | fraction);
+    if (biased >= 1) return machcalc::bit_cast<quad>(sign | static_cast<Uint128>(biased) << kFractionBits | fraction);
     // Below binary128's normal range: a subnormal there, still exact (the x87's
     // subnormals reach less far down).
     const Uint128 whole = static_cast<Uint128>(x.significand()) << (kFractionBits - 63);
-    return std::bit_cast<quad>(sign | whole >> (1 - biased));
+    return machcalc::bit_cast<quad>(sign | whole >> (1 - biased));
 }
 
 // The Extended nearest y, ties to even.
 inline Extended nearest_extended(quad y) {
-    const Uint128 bits = std::bit_cast<Uint128>(y);
+    const Uint128 bits = machcalc::bit_cast<Uint128>(y);
     const bool negative = (bits >> 127) != 0;
     const std::int32_t biased = static_cast<std::int32_t>(bits >> kFractionBits) & kBiasedLimit;
     const Uint128 fraction = bits & ((static_cast<Uint128>(1) << kFractionBits) - 1);

@@ -13,6 +13,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "entry/bit_cast.h"
+
 namespace machcalc::arith {
 
 // For products and quotients of two significands.
@@ -194,8 +196,8 @@ inline Extended Extended::widened(std::uint64_t bits) {
     return {negative, biased - kBias, (fraction | (1ULL << kFractionBits)) << kShift};
 }
 
-inline Extended::Extended(double value) : Extended(widened<52, 11>(std::bit_cast<std::uint64_t>(value))) {}
-inline Extended::Extended(float value) : Extended(widened<23, 8>(std::bit_cast<std::uint32_t>(value))) {}
+inline Extended::Extended(double value) : Extended(widened<52, 11>(machcalc::bit_cast<std::uint64_t>(value))) {}
+inline Extended::Extended(float value) : Extended(widened<23, 8>(machcalc::bit_cast<std::uint32_t>(value))) {}
 
 template <int kFractionBits, int kExponentBits>
 inline std::uint64_t Extended::narrowed() const {
@@ -228,9 +230,9 @@ inline std::uint64_t Extended::narrowed() const {
     return sign | (magnitude >= infinite ? infinite : magnitude);
 }
 
-inline double Extended::to_double() const { return std::bit_cast<double>(narrowed<52, 11>()); }
+inline double Extended::to_double() const { return machcalc::bit_cast<double>(narrowed<52, 11>()); }
 inline float Extended::to_single() const {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(narrowed<23, 8>()));
+    return machcalc::bit_cast<float>(static_cast<std::uint32_t>(narrowed<23, 8>()));
 }
 
 }  // namespace machcalc::arith

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
+
+#include "entry/bit_cast.h"
 
 namespace machcalc {
 namespace {
@@ -55,7 +56,7 @@ struct ExactDecimal {
 // std::to_chars, and the six-digit rule needs the exact value, not the shortest text
 // that reads back nor one already rounded.
 ExactDecimal exact_decimal(float magnitude) {
-    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const auto bits = machcalc::bit_cast<std::uint32_t>(magnitude);
     const int biased_exponent = static_cast<int>(bits >> 23);
     std::uint32_t m = bits & 0x7FFFFF;
     int e = -149;  // subnormal
