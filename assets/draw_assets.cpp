@@ -336,7 +336,7 @@ int main(int argc, char* argv[]) {
     produce(QStringLiteral("machcalc.ico"), [](const QString& path) {
         return write_ico(path, {{draw_program_icon(32), 4}});
     });
-    for (const int size : {48, 128, 256}) {
+    for (const int size : {48, 128, 192, 256, 512}) {
         produce(QStringLiteral("machcalc-%1.png").arg(size), [size](const QString& path) {
             return draw_program_icon(size).save(path, "PNG");
         });

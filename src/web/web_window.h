@@ -1,0 +1,76 @@
+#pragma once
+// The main window as DOM elements: built from the catalogue, read and changed by the
+// handlers through the toolkit interface. Notices and diagram windows are modal
+// <dialog>s that do not block: every handler opens one only as its last step (a core
+// test checks this over every handler), so nothing runs after it that would have
+// waited for it to close.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "web/dom.h"
+#include "window/toolkit.h"
+
+namespace machcalc::web {
+
+class WebWindow : public Toolkit {
+public:
+    WebWindow();  // builds the page's window and runs the creation handler
+
+    std::string text(Control) const override;
+    int list_selection(Control) const override;
+    bool checked(Control) const override;
+    int current_page() const override;
+
+    void set_caption(Control, std::string_view) override;
+    void set_checked(Control) override;
+    void set_visible(Control, bool) override;
+    void set_top(Control, int) override;
+    void set_height(Control, int) override;
+    void set_window_size(int width, int height) override;
+
+    void notice_box(std::string_view text, std::string_view caption) override;
+    void open_modal_window(const DiagramWindowSpec&) override;
+
+    // What the user does, as the page's events report it.
+    void show_page(int page);                      // a tab clicked or a page key
+    void typed_into_material_box(Control box);     // typed text is no pick
+    void pick(Control material_box, int position);
+    void click(Control);                           // runs the control's handler
+    void focus(Control);
+    void focus_tab();
+
+    std::optional<Control> control_of(const val& element) const;
+    bool shown(Control) const;
+    val element(Control id) const { return controls_.at(id).control; }
+    val window_box() const { return window_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    struct Placed {
+        val box;      // the positioned element (a radio button's label, a material box's frame)
+        val control;  // the element carrying data-name
+    };
+
+    void build();
+    void place(const ControlSpec& row);
+    val parent_of(const ControlSpec& row);
+    val radio_group_of(const ControlSpec& row, val& parent);
+    val open_dialog(std::string_view name, std::string_view title, int client_width, int client_height);
+
+    std::map<Control, Placed> controls_;
+    std::map<Control, int> selections_;
+    std::map<std::string, val> radio_groups_;
+    std::map<std::string, Control, std::less<>> by_name_;
+    val window_ = val::null(), client_ = val::null();
+    std::vector<val> tabs_, panels_;  // one per page
+    int page_ = 0, width_ = 0, height_ = 0;
+};
+
+// The page's frame around a window's client area: a title bar and thin borders.
+inline constexpr int kTitleBarHeight = 24;
+inline constexpr int kBorder = 3;
+
+}  // namespace machcalc::web
