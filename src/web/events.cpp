@@ -40,20 +40,29 @@ void hide_lists() {
     for (int i = 0; i < count; ++i) lists[i].set("hidden", true);
 }
 
-// The filter runs on the text that arrived, however it came (keys, an input method's
-// commit, a paste, a drop, a phone's keyboard): each of those reaches the box as an
-// input event, while beforeinput and keydown miss some of them and carry no text for
-// others. The caret stays after what was typed.
-void filter_decimal_box(val box) {
-    const std::string value = box["value"].as<std::string>();
-    const std::string filtered = decimal_box_typed_text(value);
-    if (filtered == value) return;
-    const val caret = box["selectionEnd"];
-    const std::string before =
-        caret.isNull() ? value : box["value"].call<val>("slice", 0, caret).as<std::string>();
-    const int new_caret = static_cast<int>(decimal_box_typed_text(before).size());
-    box.set("value", filtered);
-    box.call<void>("setSelectionRange", new_caret, new_caret);
+// What is typed goes through the box's filter as the desktop boxes' key and input-method
+// events do; pasted or dropped text goes in as it is, as it does there. Typed keys
+// arrive as a beforeinput that can be cancelled and replaced; an input method's
+// composition cannot be cancelled, so its committed text is replaced where it landed.
+void replace_typed(val box, const std::string& typed, const val& start, const val& end) {
+    const std::string filtered = decimal_box_typed_text(typed);
+    box.call<void>("setRangeText", filtered, start, end, std::string("end"));
+}
+
+void on_typed_into_decimal_box(val event, val box) {
+    const val data = event["data"];
+    if (data.isNull() || data.isUndefined()) return;
+    const std::string typed = data.as<std::string>();
+    if (decimal_box_typed_text(typed) == typed) return;
+    if (event["type"].as<std::string>() == "beforeinput") {
+        event.call<void>("preventDefault");
+        replace_typed(box, typed, box["selectionStart"], box["selectionEnd"]);
+        return;
+    }
+    const val end = box["selectionEnd"];
+    const val start = val(end.as<int>() - data["length"].as<int>());
+    if (start.as<int>() >= 0 && box["value"].call<val>("slice", start, end).as<std::string>() == typed)
+        replace_typed(box, typed, start, end);
 }
 
 void normalise_decimal_box(val box) {
@@ -215,8 +224,9 @@ void handle_event(WebWindow& window, val event) {
     const auto id = window.control_of(target);
     if (!id) return;
     const ControlKind kind = kind_of(*id);
-    if (kind == ControlKind::DecimalBox && (type == "compositionend" || (type == "input" && !event["isComposing"].as<bool>())))
-        filter_decimal_box(target);
+    if (kind == ControlKind::DecimalBox &&
+        (type == "compositionend" || (type == "beforeinput" && event["inputType"].as<std::string>() == "insertText")))
+        on_typed_into_decimal_box(event, target);
     else if (kind == ControlKind::DecimalBox && type == "focusout")
         normalise_decimal_box(target);
     else if (kind == ControlKind::MaterialBox && type == "input")
