@@ -147,6 +147,8 @@ void WebWindow::place(const ControlSpec& row) {
         case ControlKind::MultiLineEdit:
             box = control = create("textarea", "box about");
             control.set("value", text);
+            // The caret at the start, as the desktop's box has it: the text is read from its top.
+            control.call<void>("setSelectionRange", 0, 0);
             break;
         case ControlKind::MaterialBox: {
             box = create("div", "material");
@@ -283,8 +285,14 @@ val WebWindow::open_dialog(std::string_view name, std::string_view title, int cl
     set_attribute(dialog, "data-name", name);
     val bar = create("div", "titlebar");
     const std::string title_id = std::string("dialog-title-") + std::string(name);
-    set_attribute(bar, "id", title_id);
-    bar.set("textContent", std::string(title));
+    val title_text = create("span");
+    set_attribute(title_text, "id", title_id);
+    title_text.set("textContent", std::string(title));
+    // The title bar's close box: a phone has no Esc key.
+    val close = create("button", "close");
+    set_attribute(close, "aria-label", "关闭");
+    set_attribute(close, "data-closes", name);
+    bar.call<void>("append", title_text, close);
     set_attribute(dialog, "aria-labelledby", title_id);
     val client = create("div", "client");
     if (client_width > 0) {
