@@ -59,7 +59,7 @@ WebWindow::WebWindow() {
 void WebWindow::build() {
     val desk = document().call<val>("getElementById", std::string("desk"));
     window_ = create("div", "window");
-    set_attribute(window_, "role", "application");
+    set_attribute(window_, "role", "region");
     set_attribute(window_, "aria-roledescription", "窗口");
     set_attribute(window_, "aria-labelledby", "window-title");
     val title = create("div", "titlebar");
@@ -254,6 +254,10 @@ void WebWindow::set_caption(Control id, std::string_view text) {
         control["firstChild"].set("textContent", std::string(text));
     else if (row.kind == ControlKind::RadioButton)
         controls_.at(id).box["lastChild"].set("textContent", std::string(text));
+    else if (shows_result(id))
+        // A new text node each time, so that the live region announces every compute's
+        // line, also one that reads as before.
+        control.call<void>("replaceChildren", document().call<val>("createTextNode", std::string(text)));
     else
         control.set("textContent", std::string(text));
 }
