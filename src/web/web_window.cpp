@@ -102,6 +102,7 @@ void WebWindow::place(const ControlSpec& row) {
         set_attribute(tab_control, "data-name", row.name);
         val strip = create("div", "tabstrip");
         set_attribute(strip, "role", "tablist");
+        set_attribute(strip, "aria-label", kMainWindow.title);
         tab_control.call<void>("append", strip);
         for (int page = 0; page < 4; ++page) {
             tabs_.push_back(create("button", "tab"));
