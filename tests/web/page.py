@@ -1,0 +1,137 @@
+"""The calculator's page as a user works it: controls found by their data-name, the tab
+strip by its roles, notices and diagram windows as open <dialog> elements."""
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+LOAD_SECONDS = 20
+
+
+class Page:
+    def __init__(self, browser, url):
+        self.browser = browser
+        self.driver = browser.driver
+        self.url = url
+
+    # Loading
+    def open(self):
+        """A fresh window: the page loaded anew, its controls in place."""
+        self.driver.get(self.url)
+        self.wait_until_ready()
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_until_ready()
+
+    def wait_until_ready(self):
+        try:
+            WebDriverWait(self.driver, LOAD_SECONDS).until(lambda d: d.execute_script(
+                "return document.querySelectorAll('[role=tab]').length === 4 && "
+                "document.querySelector('[data-name]') !== null"))
+        except TimeoutException:
+            raise AssertionError(f"the page's tab strip and controls did not appear within {LOAD_SECONDS} s; "
+                                 f"faults: {self.browser.faults()}") from None
+
+    # Controls
+    def control(self, name):
+        found = self.driver.find_elements(By.CSS_SELECTOR, f'[data-name="{name}"]:not(dialog)')
+        if not found:
+            raise AssertionError(f"no control with data-name {name}")
+        return found[0]
+
+    def tabs(self):
+        return self.driver.find_elements(By.CSS_SELECTOR, '[role=tablist] [role=tab]')
+
+    def current_page(self):
+        return [t.get_attribute("aria-selected") for t in self.tabs()].index("true")
+
+    def click_tab(self, page):
+        self.tabs()[page].click()
+
+    def click(self, name):
+        self.control(name).click()
+
+    def click_closing_diagrams(self, name):
+        """A radio button clicked; a diagram window it opens is closed at once."""
+        self.click(name)
+        for dialog in self.open_dialogs():
+            if dialog.get_attribute("data-name") != "notice":
+                self.close_dialog(dialog)
+
+    def type_and_leave(self, name, text):
+        """Typed key by key into the box, then Tab takes the focus on."""
+        box = self.control(name)
+        box.click()
+        if text:
+            box.send_keys(text)
+        box.send_keys(Keys.TAB)
+
+    def type(self, name, text):
+        box = self.control(name)
+        box.click()
+        if text:
+            box.send_keys(text)
+        return box
+
+    def pick(self, name, item):
+        """The item chosen from the material box's list, opened with Alt+Down."""
+        box = self.control(name)
+        box.click()
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.DOWN).key_up(Keys.ALT).perform()
+        options = [o for o in self.driver.find_elements(By.CSS_SELECTOR, '[role=option], option')
+                   if o.is_displayed() and o.get_property("textContent").strip() == item]
+        if not options:
+            raise AssertionError(f"the list of {name} shows no item {item}")
+        options[0].click()
+
+    def text(self, name):
+        return self.control(name).get_property("textContent")
+
+    # Dialogs
+    def open_dialogs(self):
+        return self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]")
+
+    def notice_text(self):
+        """The open notice's message: its text without its buttons' captions, or None."""
+        notices = [d for d in self.open_dialogs() if d.get_attribute("data-name") == "notice"]
+        if not notices:
+            return None
+        return self.driver.execute_script(
+            "const d = arguments[0].cloneNode(true);"
+            "d.querySelectorAll('button, form[method=dialog] button').forEach(b => b.remove());"
+            "return d.textContent.trim();", notices[0])
+
+    def close_dialog(self, dialog):
+        dialog.find_elements(By.CSS_SELECTOR, "button")[0].click()
+
+    # Keys
+    def press(self, *keys):
+        """Keys pressed with the focus where it is; modifiers first, released after."""
+        modifiers = [k for k in keys if k in (Keys.ALT, Keys.CONTROL, Keys.SHIFT)]
+        chain = ActionChains(self.driver)
+        for m in modifiers:
+            chain.key_down(m)
+        for k in keys:
+            if k not in modifiers:
+                chain.send_keys(k)
+        for m in reversed(modifiers):
+            chain.key_up(m)
+        chain.perform()
+
+    def focused_name(self):
+        """The focused control's data-name, "tab strip" on a tab, or its tag."""
+        return self.driver.execute_script(
+            "const e = document.activeElement;"
+            "if (!e) return null;"
+            "if (e.getAttribute('role') === 'tab') return 'tab strip';"
+            "const named = e.closest('[data-name]');"
+            "return named ? named.getAttribute('data-name') : e.tagName;")
+
+    def window_size(self):
+        """The window box's size on the page, in CSS pixels before any scaling."""
+        return self.driver.execute_script(
+            "const box = document.querySelector('[role=tablist]').closest('[data-window]') ||"
+            " document.querySelector('[role=tablist]').parentElement;"
+            "return [box.offsetWidth, box.offsetHeight];")

@@ -1,0 +1,331 @@
+"""The web page in headless Chromium: the case tables, the page-size rule, the keyboard,
+the fit on a phone, offline use and a random walk; and screenshots of every page.
+
+    page_tests.py DIST_WEB TABLES SHOTS
+
+TABLES holds what case_requests and page_rows wrote (requests.jsonl, expected.jsonl,
+names.txt, page_rows.json); the screenshots go to SHOTS. Every test fails on a
+Content-Security-Policy violation, an uncaught error or a console error in the page."""
+import json
+import os
+import random
+import sys
+import unittest
+
+from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
+                                        TimeoutException)
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from browser import Browser
+from case_tables import Request, answer_of_click, run_case_tables
+from page import Page
+from server import StaticServer
+
+DIST, TABLES, SHOTS = sys.argv[1:4]
+SERVER = StaticServer(DIST)
+PHONE_VIEWPORTS = [(360, 740), (740, 360)]
+
+
+def table_lines(name):
+    with open(os.path.join(TABLES, name), encoding="utf-8") as f:
+        return f.read().splitlines()
+
+
+NAMES, REQUESTS, ANSWERS = table_lines("names.txt"), table_lines("requests.jsonl"), table_lines("expected.jsonl")
+with open(os.path.join(TABLES, "page_rows.json"), encoding="utf-8") as f:
+    ROWS = json.load(f)
+
+
+def table_rows(answer_kind):
+    """The case tables' rows whose answer is of this kind, as (request, answer)."""
+    return [(Request(r), json.loads(a)) for r, a in zip(REQUESTS, ANSWERS) if answer_kind in json.loads(a)]
+
+
+class PageTest(unittest.TestCase):
+    browser = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.page = Page(cls.browser, SERVER.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def tearDown(self):
+        self.assertEqual(self.browser.faults(), [])
+
+    def do_steps(self, steps):
+        for step in steps:
+            if "tab" in step:
+                self.page.click_tab(step["tab"])
+            else:
+                self.page.click_closing_diagrams(step["click"])
+
+
+class CaseTables(PageTest):
+    def test_every_row_gives_the_desktop_answer(self):
+        run_case_tables(self, self.page, NAMES, REQUESTS, ANSWERS)
+
+
+class PageSizes(PageTest):
+    def test_page_switches_size_the_window_by_the_rule(self):
+        for row in ROWS["page_sizes"]:
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                for radio in row["radios"]:
+                    self.page.click_closing_diagrams(radio)
+                self.page.click_tab(3)
+                self.page.click_tab(row["page"])
+                self.assertEqual(self.page.current_page(), row["page"])
+                self.assertEqual(self.page.window_size(), [row["width"], row["height"]])
+
+    def test_page_keys_show_each_page_at_its_size(self):
+        self.page.open()
+        self.page.click("长方形长度编辑框")
+        for page in [1, 2, 3, 0]:
+            self.page.press(Keys.ALT, Keys.PAGE_DOWN)
+            shown = ROWS["pages_at_start"][page]
+            self.assertEqual(self.page.current_page(), page)
+            self.assertEqual(self.page.window_size(), [shown["width"], shown["height"]])
+
+
+class Keyboard(PageTest):
+    def test_tab_goes_through_each_page_in_reading_order(self):
+        for row in ROWS["tab_orders"]:
+            with self.subTest(row=row["name"]):
+                order = row["order"]
+                self.page.open()
+                self.do_steps(row["steps"])
+                self.assertEqual(self.page.focused_name(), order[0])
+                for name in order[1:]:
+                    self.page.press(Keys.TAB)
+                    self.assertEqual(self.page.focused_name(), name)
+                for name in reversed(order[:-1]):
+                    self.page.press(Keys.SHIFT, Keys.TAB)
+                    self.assertEqual(self.page.focused_name(), name)
+                self.page.press(Keys.SHIFT, Keys.TAB)
+                self.assertEqual(self.page.focused_name(), "tab strip")
+
+    def test_enter_in_the_last_box_computes(self):
+        done = set()
+        for request, answer in table_rows("line"):
+            if request.form in done or not request.typed or not request.typed[-1][1]:
+                continue
+            done.add(request.form)
+            with self.subTest(form=request.form):
+                *first, (last_box, last_text) = request.typed
+                request.typed = first
+                request.set_up(self.page)
+                box = self.page.type(last_box, last_text)
+                self.assertEqual(answer_of_click(self.page, request.label, lambda: box.send_keys(Keys.ENTER)), answer)
+                self.assertEqual(self.page.focused_name(), last_box)
+
+    def test_escape_closes_a_dialog_and_the_page_stays(self):
+        request, answer = table_rows("notice")[0]
+        request.set_up(self.page)
+        self.page.click(request.button)
+        self.assertEqual(self.page.notice_text(), answer["notice"])
+        self.page.press(Keys.ESCAPE)
+        self.assertEqual(self.page.open_dialogs(), [])
+        self.assertEqual(self.page.current_page(), request.page)
+        self.page.open()
+        self.page.click("圆弧类型单选框4R")
+        diagrams = self.page.open_dialogs()
+        self.assertEqual(len(diagrams), 1)
+        self.assertNotEqual(diagrams[0].get_attribute("data-name"), "notice")
+        self.page.press(Keys.ESCAPE)
+        self.assertEqual(self.page.open_dialogs(), [])
+        self.assertEqual(self.page.current_page(), 0)
+        self.page.press(Keys.ESCAPE)
+        self.assertEqual(self.page.current_page(), 0)
+        self.assertEqual(self.browser.driver.current_url, SERVER.url)
+
+    def test_arrows_home_and_end_on_the_tab_strip(self):
+        self.page.open()
+        self.page.press(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.page.focused_name(), "tab strip")
+        for key, page in [(Keys.RIGHT, 1), (Keys.RIGHT, 2), (Keys.RIGHT, 3), (Keys.HOME, 0), (Keys.END, 3),
+                          (Keys.LEFT, 2)]:
+            self.page.press(key)
+            self.assertEqual(self.page.current_page(), page)
+            self.assertEqual(self.page.focused_name(), "tab strip")
+
+    def test_alt_page_keys_turn_the_pages_from_a_box(self):
+        for key, pages in [(Keys.PAGE_DOWN, [1, 2, 3, 0]), (Keys.PAGE_UP, [3, 2, 1, 0])]:
+            with self.subTest(key="Alt+PgDn" if key == Keys.PAGE_DOWN else "Alt+PgUp"):
+                self.page.open()
+                self.page.click("长方形长度编辑框")
+                for page in pages:
+                    self.page.press(Keys.ALT, key)
+                    self.assertEqual(self.page.current_page(), page)
+                    self.assertEqual(self.page.focused_name(), ROWS["pages_at_start"][page]["first"])
+
+
+# Whether the page scrolls sideways, and the named controls and open dialogs that reach
+# outside the viewport (after the page's scaling), in CSS pixels.
+_OUTSIDE = """
+const width = document.documentElement.clientWidth, height = window.innerHeight;
+const outside = [];
+for (const e of document.querySelectorAll('[data-name]')) {
+  const r = e.getBoundingClientRect();
+  if (r.width === 0 && r.height === 0) continue;
+  const dialog = e.tagName === 'DIALOG';
+  if (dialog && !e.open) continue;
+  if (r.left < -0.5 || r.right > width + 0.5 || (dialog && (r.top < -0.5 || r.bottom > height + 0.5)))
+    outside.push(e.getAttribute('data-name') + ' ' + [r.left, r.top, r.right, r.bottom].map(Math.round));
+}
+return {sideways: document.documentElement.scrollWidth > width, outside};
+"""
+
+
+class PhoneFit(PageTest):
+    def tearDown(self):
+        self.browser.viewport(1280, 800, mobile=False)
+        super().tearDown()
+
+    def test_every_page_and_dialog_fits_the_width(self):
+        for width, height in PHONE_VIEWPORTS:
+            self.browser.viewport(width, height, mobile=True)
+            self.page.open()
+            for page in range(4):
+                with self.subTest(viewport=f"{width}x{height}", page=page):
+                    self.page.click_tab(page)
+                    self.assertEqual(self.browser.driver.execute_script(_OUTSIDE),
+                                     {"sideways": False, "outside": []})
+            with self.subTest(viewport=f"{width}x{height}", dialogs="diagram and notice"):
+                self.page.click_tab(0)
+                self.page.click("圆弧类型单选框4R")
+                self.assertEqual(len(self.page.open_dialogs()), 1)
+                self.assertEqual(self.browser.driver.execute_script(_OUTSIDE), {"sideways": False, "outside": []})
+                self.page.close_dialog(self.page.open_dialogs()[0])
+                self.page.click("长方体计算按钮")
+                self.assertIsNotNone(self.page.notice_text())
+                self.assertEqual(self.browser.driver.execute_script(_OUTSIDE), {"sideways": False, "outside": []})
+                self.page.close_dialog(self.page.open_dialogs()[0])
+
+
+class Offline(PageTest):
+    def test_a_reload_without_the_server_computes(self):
+        self.page.open()
+        try:
+            self.browser.driver.set_script_timeout(10)
+            self.browser.driver.execute_async_script(
+                "const done = arguments[0];"
+                "if (!('serviceWorker' in navigator)) return;"
+                "navigator.serviceWorker.ready.then(() => done(true));")
+        except TimeoutException:
+            self.skipTest("the page has no active service worker")
+        request, answer = table_rows("line")[0]
+        SERVER.stop()
+        try:
+            self.page.reload()
+            request.set_up(self.page)
+            self.assertEqual(answer_of_click(self.page, request.label, lambda: self.page.click(request.button)),
+                             answer)
+        finally:
+            SERVER.start()
+
+
+# What the random walk types and pastes: a number's characters, their full-width forms,
+# the Chinese point, letters, blanks, other scripts and a character beyond the BMP.
+_WALK_CHARACTERS = "0123456789.-+eE,。．－０１２３４５６７８９ abcxyz\u00a0中文😀%/*"
+
+
+class RandomWalk(PageTest):
+    ACTIONS = 2000
+    SEED = 20261213
+
+    def test_random_user_actions(self):
+        rng = random.Random(self.SEED)
+        self.page.open()
+        self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        keys = [Keys.TAB, (Keys.SHIFT, Keys.TAB), Keys.ENTER, Keys.ESCAPE, Keys.LEFT, Keys.RIGHT, Keys.UP,
+                Keys.DOWN, Keys.HOME, Keys.END, (Keys.ALT, Keys.PAGE_DOWN), (Keys.ALT, Keys.PAGE_UP),
+                (Keys.ALT, Keys.DOWN), Keys.BACKSPACE, Keys.SPACE]
+        for step in range(self.ACTIONS):
+            action = rng.choice(["click", "type", "paste", "key", "pick", "tab", "dialog"])
+            try:
+                self.act(rng, action, keys)
+            except (ElementClickInterceptedException, ElementNotInteractableException):
+                pass  # a modal dialog or a hidden control takes no click, as for a user
+            state = self.browser.driver.execute_script(
+                "return {dialogs: document.querySelectorAll('dialog[open]').length,"
+                " faults: window.__pageFaults.splice(0)}")
+            self.assertLessEqual(state["dialogs"], 1, f"two dialogs at once after action {step} ({action})")
+            self.assertEqual(state["faults"], [], f"after action {step} ({action})")
+            if step % 100 == 99:
+                self.assertEqual(self.browser.faults(), [], f"by action {step}")
+
+    def visible_controls(self, selector):
+        return self.browser.driver.execute_script(
+            "return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length &&"
+            " getComputedStyle(e).visibility !== 'hidden');", selector)
+
+    def random_text(self, rng):
+        return "".join(rng.choice(_WALK_CHARACTERS) for _ in range(rng.randint(0, 12)))
+
+    def act(self, rng, action, keys):
+        dialogs = self.page.open_dialogs()
+        if action == "dialog" and dialogs:
+            rng.choice(dialogs[0].find_elements(By.CSS_SELECTOR, "button")).click()
+        elif action == "click":
+            controls = self.visible_controls("[data-name]:not(dialog)")
+            if controls:
+                rng.choice(controls).click()
+        elif action in ("type", "paste"):
+            boxes = self.visible_controls("input[data-name]:not([type=radio]), textarea[data-name]")
+            if not boxes:
+                return
+            box = rng.choice(boxes)
+            box.click()
+            text = self.random_text(rng)
+            if action == "type":
+                box.send_keys("".join(c for c in text if ord(c) <= 0xFFFF))  # chromedriver types the BMP only
+            else:
+                self.browser.driver.execute_async_script(
+                    "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", text)
+                self.page.press(Keys.CONTROL, "v")
+            if rng.random() < 0.7:
+                self.page.press(Keys.TAB)
+        elif action == "key":
+            key = rng.choice(keys)
+            self.page.press(*(key if isinstance(key, tuple) else (key,)))
+        elif action == "pick":
+            options = self.visible_controls("[role=option], option")
+            if options:
+                rng.choice(options).click()
+            else:
+                self.page.press(Keys.ALT, Keys.DOWN)
+        elif action == "tab":
+            rng.choice(self.page.tabs()).click()
+
+
+def screenshots():
+    """Every page at a desktop's and a phone's viewport, as PNG files in SHOTS."""
+    os.makedirs(SHOTS, exist_ok=True)
+    browser = Browser()
+    try:
+        page = Page(browser, SERVER.url)
+        for width, height, mobile in [(1280, 800, False), (360, 740, True)]:
+            browser.viewport(width, height, mobile)
+            page.open()
+            for p in range(4):
+                page.click_tab(p)
+                browser.driver.save_screenshot(os.path.join(SHOTS, f"{width}x{height}-page{p}.png"))
+    finally:
+        browser.quit()
+
+
+if __name__ == "__main__":
+    SERVER.start()
+    try:
+        result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
+        screenshots()
+        print(f"screenshots of every page in {SHOTS}")
+    finally:
+        SERVER.stop()
+    sys.exit(0 if result.wasSuccessful() else 1)
