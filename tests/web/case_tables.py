@@ -48,14 +48,26 @@ class Request:
         for key in ("arc", "find"):
             if key in fields:
                 self.clicks.append(_OPTIONS[fields[key]])
-        self.typed = [(_BOXES[self.form][k], v) for k, v in fields.items() if k in _BOXES[self.form]]
+        # Typing nothing into a box that starts empty changes nothing, except in a material
+        # box, where it is the user's emptying of the box.
+        self.typed = [(_BOXES[self.form][k], v) for k, v in fields.items()
+                      if k in _BOXES[self.form] and (v or k == "density")]
         self.picked = (_MATERIAL_BOXES[self.form], fields["material"]) if "material" in fields else None
+        # The block's radius box shows only with 4R; a user types a radius meant for the
+        # other arc types while 4R shows the box, then clicks theirs.
+        self.radius_first = None
+        if self.form == "block" and fields.get("radius") and fields.get("arc") != "4R":
+            self.radius_first = fields["radius"]
+            self.typed.remove(("长方形圆弧编辑框", self.radius_first))
 
     def set_up(self, page):
         """A fresh page made ready for 计算, as the request says."""
         page.open()
         if self.page:
             page.click_tab(self.page)
+        if self.radius_first:
+            page.click_closing_diagrams(_OPTIONS["4R"])
+            page.type_and_leave("长方形圆弧编辑框", self.radius_first)
         for radio in self.clicks:
             page.click_closing_diagrams(radio)
         for box, text in self.typed:

@@ -62,17 +62,13 @@ class Page:
 
     def type_and_leave(self, name, text):
         """Typed key by key into the box, then Tab takes the focus on."""
-        box = self.control(name)
-        box.click()
-        if text:
-            box.send_keys(text)
-        box.send_keys(Keys.TAB)
+        self.type(name, text).send_keys(Keys.TAB)
 
     def type(self, name, text):
+        """Typed key by key into the box; nothing typed is a character typed and deleted."""
         box = self.control(name)
         box.click()
-        if text:
-            box.send_keys(text)
+        box.send_keys(text or "1" + Keys.BACKSPACE)
         return box
 
     def pick(self, name, item):
@@ -94,17 +90,21 @@ class Page:
         return self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]")
 
     def notice_text(self):
-        """The open notice's message: its text without its buttons' captions, or None."""
+        """The open notice's message (its description), or None."""
         notices = [d for d in self.open_dialogs() if d.get_attribute("data-name") == "notice"]
         if not notices:
             return None
         return self.driver.execute_script(
-            "const d = arguments[0].cloneNode(true);"
-            "d.querySelectorAll('button, form[method=dialog] button').forEach(b => b.remove());"
-            "return d.textContent.trim();", notices[0])
+            "const d = arguments[0], described = d.getAttribute('aria-describedby');"
+            "return described ? document.getElementById(described).textContent : null;", notices[0])
 
     def close_dialog(self, dialog):
-        dialog.find_elements(By.CSS_SELECTOR, "button")[0].click()
+        """With its button, or with Esc where it has none."""
+        buttons = dialog.find_elements(By.CSS_SELECTOR, "button")
+        if buttons:
+            buttons[0].click()
+        else:
+            self.press(Keys.ESCAPE)
 
     # Keys
     def press(self, *keys):
@@ -130,8 +130,11 @@ class Page:
             "return named ? named.getAttribute('data-name') : e.tagName;")
 
     def window_size(self):
-        """The window box's size on the page, in CSS pixels before any scaling."""
+        """The window's size on the page, its title bar included, in CSS pixels before any
+        scaling: the box around the tab strip that its title 计算器 names."""
         return self.driver.execute_script(
-            "const box = document.querySelector('[role=tablist]').closest('[data-window]') ||"
-            " document.querySelector('[role=tablist]').parentElement;"
-            "return [box.offsetWidth, box.offsetHeight];")
+            "for (let e = document.querySelector('[role=tablist]'); e; e = e.parentElement) {"
+            "  const title = document.getElementById(e.getAttribute('aria-labelledby'));"
+            "  if (title && title.textContent === '计算器') return [e.offsetWidth, e.offsetHeight];"
+            "}"
+            "return null;")

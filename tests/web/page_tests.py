@@ -1,10 +1,11 @@
 """The web page in headless Chromium: the case tables, the page-size rule, the keyboard,
 the fit on a phone, offline use and a random walk; and screenshots of every page.
 
-    page_tests.py DIST_WEB TABLES SHOTS
+    page_tests.py DIST_WEB TABLES SHOTS [TEST...]
 
 TABLES holds what case_requests and page_rows wrote (requests.jsonl, expected.jsonl,
-names.txt, page_rows.json); the screenshots go to SHOTS. Every test fails on a
+names.txt, page_rows.json); the screenshots go to SHOTS. TEST names tests to run
+alone (unittest's names, as PhoneFit or Keyboard.test_tab_goes_through_each_page_in_reading_order). Every test fails on a
 Content-Security-Policy violation, an uncaught error or a console error in the page."""
 import json
 import os
@@ -164,13 +165,27 @@ class Keyboard(PageTest):
                     self.assertEqual(self.page.focused_name(), ROWS["pages_at_start"][page]["first"])
 
 
-# Whether the page scrolls sideways, and the named controls and open dialogs that reach
-# outside the viewport (after the page's scaling), in CSS pixels.
+# Whether the page scrolls sideways, and the named controls and open dialogs whose
+# visible part (after the page's scaling, within the boxes that clip them) reaches
+# outside the viewport, in CSS pixels. A modal dialog is on the top layer, which no box
+# clips; the body's and the root's overflow apply to the viewport itself.
 _OUTSIDE = """
 const width = document.documentElement.clientWidth, height = window.innerHeight;
+const visible = e => {
+  const r = e.getBoundingClientRect();
+  let [left, top, right, bottom] = [r.left, r.top, r.right, r.bottom];
+  const topLayer = e.closest('dialog[open]');
+  for (let p = e.parentElement; p && p !== document.body && p !== topLayer; p = p.parentElement) {
+    if (getComputedStyle(p).overflow === 'visible') continue;
+    const c = p.getBoundingClientRect();
+    [left, top, right, bottom] = [Math.max(left, c.left), Math.max(top, c.top),
+                                  Math.min(right, c.right), Math.min(bottom, c.bottom)];
+  }
+  return {left, top, right, bottom, width: r.width, height: r.height};
+};
 const outside = [];
 for (const e of document.querySelectorAll('[data-name]')) {
-  const r = e.getBoundingClientRect();
+  const r = visible(e);
   if (r.width === 0 && r.height === 0) continue;
   const dialog = e.tagName === 'DIALOG';
   if (dialog && !e.open) continue;
@@ -271,7 +286,11 @@ class RandomWalk(PageTest):
     def act(self, rng, action, keys):
         dialogs = self.page.open_dialogs()
         if action == "dialog" and dialogs:
-            rng.choice(dialogs[0].find_elements(By.CSS_SELECTOR, "button")).click()
+            buttons = dialogs[0].find_elements(By.CSS_SELECTOR, "button")
+            if buttons and rng.random() < 0.8:
+                rng.choice(buttons).click()
+            else:
+                self.page.press(Keys.ESCAPE)
         elif action == "click":
             controls = self.visible_controls("[data-name]:not(dialog)")
             if controls:
@@ -323,7 +342,7 @@ def screenshots():
 if __name__ == "__main__":
     SERVER.start()
     try:
-        result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
+        result = unittest.main(argv=sys.argv[:1] + sys.argv[4:], exit=False, verbosity=2).result
         screenshots()
         print(f"screenshots of every page in {SHOTS}")
     finally:
