@@ -3,7 +3,9 @@
     web_page.py DIST_WEB ROUNDS
 
 The floor page is the calculator's own first page as the browser built it, saved as
-static HTML without its scripts: the same controls, styles and fonts, no wasm. Both are
+static HTML without its scripts: the same controls, styles and fonts, no wasm (and
+without the page's security policy, which forbids the style attributes that the
+program's scripts set and the saved HTML holds). Both are
 served from one folder and visited alternately, each visit a first one (a fresh browser
 profile, no cache, no service worker). A visit's time is from the navigation's start to
 the frame after the one in which every control of the first page has its size; the
@@ -60,7 +62,7 @@ def write_floor(server_folder, url):
         shown = browser.driver.execute_script(_SHOWN)
         html = browser.driver.execute_script(
             "const d = document.documentElement.cloneNode(true);"
-            "d.querySelectorAll('script').forEach(s => s.remove());"
+            "d.querySelectorAll('script, meta[http-equiv]').forEach(s => s.remove());"
             "return '<!doctype html>' + d.outerHTML;")
     finally:
         browser.quit()
