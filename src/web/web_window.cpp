@@ -332,13 +332,13 @@ void WebWindow::notice_box(std::string_view text, std::string_view caption) {
     ok.call<void>("focus");
 }
 
-void WebWindow::open_modal_window(const DiagramWindowSpec& spec) {
-    val dialog = open_dialog(spec.title, spec.title, spec.width - 2 * kBorder,
-                             spec.height - kTitleBarHeight - 2 * kBorder);
+void WebWindow::open_modal_window(const DiagramWindowSpec& diagram) {
+    val dialog = open_dialog(diagram.title, diagram.title, diagram.width - 2 * kBorder,
+                             diagram.height - kTitleBarHeight - 2 * kBorder);
     val picture = create("img", "picture");
-    set_box(picture, spec.picture_x, spec.picture_y, spec.picture_width, spec.picture_height);
-    picture.set("src", std::string(picture_file(spec.picture)));
-    picture.set("alt", std::string(spec.picture_name));
+    set_box(picture, diagram.picture_x, diagram.picture_y, diagram.picture_width, diagram.picture_height);
+    picture.set("src", std::string(picture_file(diagram.picture)));
+    picture.set("alt", std::string(diagram.picture_name));
     set_attribute(picture, "data-name", "图片框1");
     set_attribute(picture, "tabindex", "0");
     dialog["lastChild"].call<void>("append", picture);

@@ -31,7 +31,7 @@ public:
     void notice_box(std::string_view text, std::string_view caption) override {
         modal_step(), InMemoryWindow::notice_box(text, caption);
     }
-    void open_modal_window(const DiagramWindowSpec& spec) override { modal_step(), InMemoryWindow::open_modal_window(spec); }
+    void open_modal_window(const DiagramWindowSpec& diagram) override { modal_step(), InMemoryWindow::open_modal_window(diagram); }
 
     void start_recording() { steps_ = 0, modal_at_ = -1, modals_ = 0; }
     int steps() const { return steps_; }
