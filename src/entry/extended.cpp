@@ -22,8 +22,9 @@ std::uint64_t shifted_rounded(Uint128 m, int shift) {
 Extended Extended::rounded_outside_normal_range(bool negative, std::int32_t exponent, Wide m) {
     if (exponent > kMaxExponent) return infinity(negative);
     // The x87 keeps such a result as a subnormal, a multiple of 2^(kMinExponent − 63),
-    // rounded once to that; here it is held normalised.
-    const std::uint64_t n = shifted_rounded(m, 127 - (kMinExponent - 63) - exponent);
+    // rounded once to that; here it is held normalised. m × 2^(exponent − 127) counted in
+    // those units is m / 2^(64 + kMinExponent − exponent).
+    const std::uint64_t n = shifted_rounded(m, 64 + kMinExponent - exponent);
     if (n == 0) return zero(negative);
     const int leading = std::countl_zero(n);
     return {negative, kMinExponent - leading, n << leading};

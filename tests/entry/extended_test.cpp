@@ -37,6 +37,8 @@ Extended apply(const OperationCase& c) {
 TEST(ExtendedTest, RoundsOnceToNearestWithTiesToEvenAndGivesTheX87sSpecialValues) {
     const Extended one_up = bits(0, 0x8000000000000001);  // 1 + 2^-63, odd
     const Extended nan_small = Extended::nan(false, 0x1234), nan_large = Extended::nan(true, 0x5678);
+    const Extended smallest_normal = bits(Extended::kMinExponent, 1ULL << 63);
+    const Extended smallest_subnormal = bits(Extended::kMinExponent - 63, 1ULL << 63);
     const OperationCase cases[] = {
         {Operation::Sum, 1.0, 0x1p-64, 1.0, "a tie goes to the even 1"},
         {Operation::Sum, one_up, 0x1p-64, bits(0, 0x8000000000000002), "a tie goes to the even neighbour above"},
@@ -68,6 +70,17 @@ TEST(ExtendedTest, RoundsOnceToNearestWithTiesToEvenAndGivesTheX87sSpecialValues
         {Operation::Sum, nan_small, 1.0, nan_small, "a NaN passes on"},
         {Operation::Difference, 1.0, nan_large, nan_large, "a NaN passes on with its sign"},
         {Operation::Product, nan_small, nan_large, nan_large, "of two NaNs, the larger significand"},
+        {Operation::Product, smallest_normal, 0.5, bits(-16383, 1ULL << 63), "half the smallest normal is a subnormal"},
+        {Operation::Product, bits(-16382, 0x8000000000000001), 0.5, bits(-16383, 1ULL << 63),
+         "a tie on the subnormal grid goes to the even neighbour below"},
+        {Operation::Product, bits(-16382, 0x8000000000000003), 0.5, bits(-16383, 0x8000000000000004),
+         "a tie on the subnormal grid goes to the even neighbour above"},
+        {Operation::Product, smallest_subnormal, 0.75, smallest_subnormal, "three quarters of the smallest subnormal"},
+        {Operation::Product, smallest_subnormal, 0.5, 0.0, "half the smallest subnormal goes to 0"},
+        {Operation::Quotient, -smallest_normal, 4.0, -bits(-16384, 1ULL << 63), "a negative subnormal quotient"},
+        {Operation::Difference, bits(-16382, 0x8000000000000001), smallest_normal, smallest_subnormal,
+         "a difference that cancels into the subnormals is exact"},
+        {Operation::Sum, smallest_subnormal, smallest_subnormal, bits(-16444, 1ULL << 63), "two subnormals add exactly"},
     };
     for (const OperationCase& c : cases) EXPECT_EQ(apply(c), c.expected) << c.why;
 }

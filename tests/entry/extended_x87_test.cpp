@@ -5,6 +5,7 @@
 // MACHCALC_DIFFERENTIAL_PAIRS sets the operand pairs per operation (default 200000).
 #if defined(__x86_64__)
 
+#include "entry/binary128.h"
 #include "entry/extended.h"
 
 #include <gtest/gtest.h>
@@ -83,11 +84,16 @@ Number number(double d) { return {d, static_cast<long double>(d)}; }
 Number number(float f) { return {f, static_cast<long double>(f)}; }
 
 // An x87 number from its fields (exponent of the normalised value, 64-bit significand
-// with its top bit set); only for the normal range.
+// with its top bit set). Below the normal range the x87 holds it as a subnormal, which
+// has fewer bits: those it cannot hold are cleared, so that both sides hold one number.
 Number number(bool negative, int exponent, std::uint64_t significand) {
+    const int lost = std::clamp(Extended::kMinExponent - exponent, 0, 63);
+    significand &= ~0ULL << lost;
+    const std::uint64_t x87_significand = significand >> lost;
+    const int biased = lost ? 0 : exponent + 16383;
     long double x = 0;
-    const std::uint16_t sign_and_exponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent + 16383));
-    std::memcpy(&x, &significand, 8);
+    const std::uint16_t sign_and_exponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased);
+    std::memcpy(&x, &x87_significand, 8);
     std::memcpy(reinterpret_cast<char*>(&x) + 8, &sign_and_exponent, 2);
     return {Extended::finite(negative, exponent, significand), x};
 }
@@ -124,9 +130,20 @@ public:
         }
     }
 
+    // An extended number with all 64 bits, which no double reaches: near the x87's
+    // smallest numbers (its subnormals included), or with an exponent whose double or
+    // half lands there or past the largest.
+    Number extended_near_underflow() {
+        return number(coin(), Extended::kMinExponent + between(-63, 64), bits() | 1ULL << 63);
+    }
+    Number extended_half_range() {
+        const int exponent = between(8120, 8260);
+        return number(coin(), coin() ? exponent : -exponent, bits() | 1ULL << 63);
+    }
+
     // A pair from one of the classes, chosen by i.
     void pair(std::uint64_t i, Number& a, Number& b) {
-        switch (i % 10) {
+        switch (i % 13) {
             case 0: {  // any doubles
                 a = number(std::bit_cast<double>(bits()));
                 b = number(std::bit_cast<double>(bits()));
@@ -174,6 +191,19 @@ public:
                 b = number(coin() ? make_double(coin(), between(-1022, 1023), bits()) : ordinary());
                 return;
             }
+            case 10: {  // sums and differences into the subnormals, products and quotients by ordinary numbers
+                a = extended_near_underflow();
+                b = coin() ? extended_near_underflow() : number(make_double(coin(), between(-70, 70), bits()));
+                return;
+            }
+            case 11: {  // nearly equal near the smallest normal: cancellation into the subnormals
+                a = extended_near_underflow();
+                const Extended& x = a.ours;
+                b = number(coin(), x.exponent(),
+                           (x.significand() + static_cast<std::uint64_t>(between(-3, 3)) * 1024) | 1ULL << 63);
+                return;
+            }
+            case 12: a = extended_half_range(); b = extended_half_range(); return;  // products past either end
             default: a = number(special()); b = number(coin() ? special() : ordinary()); return;
         }
     }
@@ -334,6 +364,45 @@ TEST_F(ExtendedVersusX87, Narrowing) {
         }
         const Number x = number(operands.coin(), exponent, significand);
         compare(tally, x.ours, x.x87, describe(x.ours));
+        ++tally.pairs;
+    }
+    report(tally);
+}
+
+// Binary128 rounded to the extended format, against libgcc's conversion of __float128 to
+// long double, which rounds correctly, subnormals included: binary128 numbers of every
+// exponent, those about the x87's smallest and largest most, with the 49 bits below the
+// cut a half, just under or just over it.
+TEST_F(ExtendedVersusX87, RoundingFromBinary128) {
+    Tally tally{"from binary128"};
+    Operands operands(8);
+    const std::uint64_t count = pairs_per_operation();
+    constexpr int kCut = binary128::kFractionBits - 63;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        int biased = 0;
+        switch (i % 5) {
+            case 0: biased = operands.between(0, binary128::kBiasedLimit); break;
+            case 1: biased = 0; break;
+            case 2: biased = operands.between(1, 3); break;
+            case 3: biased = operands.between(binary128::kBiasedLimit - 3, binary128::kBiasedLimit - 1); break;
+            default: biased = operands.between(16383 - 40, 16383 + 40); break;
+        }
+        Uint128 fraction = (static_cast<Uint128>(operands.bits()) << 64 | operands.bits()) &
+                           ((static_cast<Uint128>(1) << binary128::kFractionBits) - 1);
+        if (biased == 0) fraction >>= operands.between(0, 111);
+        if (operands.coin()) {
+            const Uint128 half = static_cast<Uint128>(1) << (kCut - 1);
+            fraction = (fraction & ~((half << 1) - 1)) | half;
+            fraction += static_cast<Uint128>(static_cast<std::int64_t>(operands.between(-1, 1)));
+            fraction &= (static_cast<Uint128>(1) << binary128::kFractionBits) - 1;
+        }
+        const Uint128 bits = static_cast<Uint128>(operands.coin()) << 127 |
+                             static_cast<Uint128>(biased) << binary128::kFractionBits | fraction;
+        const binary128::quad y = std::bit_cast<binary128::quad>(bits);
+        char operand[48];
+        std::snprintf(operand, sizeof operand, "binary128 %016llx%016llx",
+                      static_cast<unsigned long long>(bits >> 64), static_cast<unsigned long long>(bits));
+        compare(tally, binary128::nearest_extended(y), static_cast<long double>(y), operand);
         ++tally.pairs;
     }
     report(tally);
