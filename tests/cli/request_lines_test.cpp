@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"j({"line":"材料重量= 0.135 (kg)"})j"},
         AnswerCase{"BoreKeepsItsText",
                    R"({"shape":"cylinder","diameter":"100","length":"1000","bore":"5 0","material":"紫铜"})",
-                   R"j({"line":"材料重量= 69.726 (kg)"})j"},
+                   R"j({"line":"材料重量= 52.425 (kg)"})j"},
         AnswerCase{"EmptyBoreIsHollow", R"({"shape":"cylinder","diameter":"100","length":"1000","bore":""})",
                    R"({"notice":"空心直径≤ 0或输入含有非数字字符"})"},
         AnswerCase{"NoMaterialIsTheBoxAtStart", R"({"shape":"hexagon","across_flats":"30","length":"1000"})",

@@ -24,8 +24,9 @@ inline constexpr CylinderCase kCylinderCases[] = {
     CylinderCase{"TypedDensity", "100", "1000", "", false, kTyped, "7.85", "材料重量= 61.654 (kg)", nullptr},
     CylinderCase{"SixDigitsShown", "300", "6000", "", false, 1, "", "材料重量= 3337.78 (kg)", nullptr},
     CylinderCase{"RoundsToZero", "1", "1", "", false, 2, "", "材料重量= 0 (kg)", nullptr},
-    // The checks read the bore with spaces removed (50), the formula without (5).
-    CylinderCase{"BoreWithSpaceWeighedAsItsFirstDigits", "100", "1000", "5 0", true, 0, "", "材料重量= 69.726 (kg)",
+    // The bore is a plain box: a pasted "5 0" is checked and weighed as 50, as
+    // HollowSteel's bore (in copper).
+    CylinderCase{"BoreWithSpaceWeighedAsChecked", "100", "1000", "5 0", true, 0, "", "材料重量= 52.425 (kg)",
                  nullptr},
     // "。" is the "." of a Chinese input method in Chinese punctuation mode.
     CylinderCase{"BoreWithChineseDecimalPoint", "100", "1000", "12。5", true, 0, "", "材料重量= 68.808 (kg)",
