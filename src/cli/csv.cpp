@@ -10,7 +10,7 @@ public:
     bool done() const { return pos_ >= text_.size(); }
 
     CsvRecord record() {
-        CsvRecord read;
+        CsvRecord read{pos_, {}, {}};
         problem_ = &read.problem;
         do read.cells.push_back(cell());
         while (take(','));
@@ -26,7 +26,7 @@ private:
     }
     bool at_cell_end() const {
         return done() || text_[pos_] == ',' || text_[pos_] == '\n' ||
-               (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
+               (text_[pos_] == '\r' && (pos_ + 1 == text_.size() || text_[pos_ + 1] == '\n'));
     }
     void note(const char* problem) {
         if (!*problem_) *problem_ = problem;

@@ -9,12 +9,14 @@
 namespace machcalc::cli {
 
 struct CsvRecord {
+    std::size_t start;  // the offset of its first byte in the text
     std::vector<std::string> cells;
     std::optional<std::string> problem;  // why its quoting is wrong, in Chinese
 };
 
 // Every record of the text; nothing after the last line end is no record. A record
-// with wrong quoting is read on as well as it goes, and says what is wrong.
+// with wrong quoting is read on as well as it goes, and says what is wrong. A line ends
+// with LF, CRLF, or a CR that ends the text.
 std::vector<CsvRecord> read_csv(std::string_view text);
 
 // The cell as written into a record: in quotes where it holds a comma, a quote or a

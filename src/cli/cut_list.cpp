@@ -1,6 +1,7 @@
 #include "cli/cut_list.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,7 @@
 #include "cli/exact_decimal.h"
 #include "cli/reason_text.h"
 #include "cli/request_keys.h"
-#include "cli/utf8_check.h"
-#include "cli/window_request.h"
+#include "entry/utf8.h"
 #include "material/weight.h"
 
 namespace machcalc::cli {
@@ -63,7 +63,19 @@ RowOutcome bad_row(long number, const std::string& reason) {
     return {on_line(number, reason), std::nullopt, std::nullopt, true};
 }
 
-RowOutcome compute_row(const CsvRecord& record, const std::vector<std::string>& header, long number) {
+// The weight a result line shows, as a decimal the total can take; nullopt where the
+// line shows none (a sign, an exponent past the decimal's, "inf" or "nan").
+std::optional<ExactDecimal> weight_shown(std::string_view line) {
+    if (line.size() < weight::kLinePrefix.size() + weight::kLineSuffix.size() ||
+        !line.starts_with(weight::kLinePrefix) || !line.ends_with(weight::kLineSuffix))
+        return std::nullopt;
+    line.remove_prefix(weight::kLinePrefix.size());
+    line.remove_suffix(weight::kLineSuffix.size());
+    return ExactDecimal::parse(line);
+}
+
+RowOutcome compute_row(const CsvRecord& record, const std::vector<std::string>& header, long number,
+                       CarryOut carry) {
     if (record.problem) return bad_row(number, *record.problem);
     std::vector<Field> fields;
     std::string_view quantity;
@@ -82,13 +94,12 @@ RowOutcome compute_row(const CsvRecord& record, const std::vector<std::string>& 
     const BuiltRequest built = weight_request(fields);
     if (const auto* reason = std::get_if<std::string>(&built)) return bad_row(number, *reason);
 
-    WindowAnswer shown = carry_out(std::get<WindowRequest>(built));
+    WindowAnswer shown = carry(std::get<WindowRequest>(built));
     if (shown.kind != WindowAnswer::Kind::Line) return {std::move(shown.text), std::nullopt, std::nullopt};
-    const std::string_view line = shown.text;
-    const std::string_view weight = line.substr(
-        weight::kLinePrefix.size(), line.size() - weight::kLinePrefix.size() - weight::kLineSuffix.size());
-    const ExactDecimal piece = ExactDecimal::parse(weight).value();
-    return {std::move(shown.text), piece, piece * ExactDecimal::parse(quantity).value()};
+    const std::optional<ExactDecimal> piece = weight_shown(shown.text);
+    const std::optional<ExactDecimal> count = ExactDecimal::parse(quantity);
+    if (!piece || !count) return bad_row(number, concat("结果", in_quotes(shown.text), "不是可计入合计的重量"));
+    return {std::move(shown.text), piece, *piece * *count};
 }
 
 bool is_empty_record(const CsvRecord& record) {
@@ -96,20 +107,23 @@ bool is_empty_record(const CsvRecord& record) {
            std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& cell) { return cell.empty(); });
 }
 
-long line_of(std::string_view text, std::size_t offset) {
-    return 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+// The row, as a spreadsheet numbers it, that holds the byte at the offset.
+long row_of(const std::vector<CsvRecord>& records, std::size_t offset) {
+    const auto after = std::upper_bound(records.begin(), records.end(), offset,
+                                        [](std::size_t at, const CsvRecord& record) { return at < record.start; });
+    return static_cast<long>(after - records.begin());
 }
 
 }  // namespace
 
-bool answer_cut_list(std::string_view text, std::string_view name, Output& output, Output& errors) {
+bool answer_cut_list(std::string_view text, std::string_view name, Output& output, Output& errors, CarryOut carry) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const std::vector<CsvRecord> records = read_csv(text);
     if (const auto invalid = first_invalid_utf8(text)) {
-        errors.write(concat("machcalc-cli：", in_quotes(name), on_line(line_of(text, *invalid), "不是UTF-8文本"),
+        errors.write(concat("machcalc-cli：", in_quotes(name), on_line(row_of(records, *invalid), "不是UTF-8文本"),
                             "；请以UTF-8编码保存（如Excel的\"CSV UTF-8\"）\n"));
         return false;
     }
-    const std::vector<CsvRecord> records = read_csv(text);
     if (records.empty()) {
         errors.write(concat("machcalc-cli：", in_quotes(name), "是空的，缺少表头\n"));
         return false;
@@ -131,7 +145,7 @@ bool answer_cut_list(std::string_view text, std::string_view name, Output& outpu
     for (std::size_t i = 1; i < records.size(); ++i) {
         const CsvRecord& record = records[i];
         if (is_empty_record(record)) continue;
-        const RowOutcome outcome = compute_row(record, header, static_cast<long>(i) + 1);
+        const RowOutcome outcome = compute_row(record, header, static_cast<long>(i) + 1, carry);
         no_bad_row = no_bad_row && !outcome.bad;
         if (outcome.row) {
             total = total + *outcome.row;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "cli/cut_list.h"
 #include "cli/run_cli.h"
+#include "cli/window_request.h"
 
 namespace machcalc {
 namespace {
@@ -100,6 +103,60 @@ TEST(CutListTest, BadRowsSayWhyWithTheirRowNumberAndTheOthersAreStillComputed) {
     EXPECT_EQ(ran.status, 2);
 }
 
+// A window whose lines for the lengths 901 to 903 show no weight that a total can take;
+// every other request is carried out for real.
+cli::WindowAnswer window_with_odd_lines(const cli::WindowRequest& request) {
+    constexpr std::pair<const char*, const char*> kOddLines[] = {
+        {"901", "材料重量= -0.005 (kg)"}, {"902", "材料重量= inf (kg)"}, {"903", "材料重量"}};
+    for (const auto& [box, text] : request.typed)
+        for (const auto& [length, line] : kOddLines)
+            if (text == length) return {cli::WindowAnswer::Kind::Line, line};
+    return cli::carry_out(request);
+}
+
+TEST(CutListTest, ALineWithoutAWeightToAddIsThatRowsErrorAndTheOthersAreWritten) {
+    testing::KeptOutput output, errors;
+    const bool every_row = cli::answer_cut_list(
+        "shape,diameter,length,quantity\n"
+        "cylinder,100,1000,1\n"
+        "cylinder,100,901,1\n"
+        "cylinder,100,902,2\n"
+        "cylinder,100,903,1\n"
+        "cylinder,100,1000,2\n",
+        "下料单.csv", output, errors, window_with_odd_lines);
+    EXPECT_EQ(output.text,
+              std::string(kBom) +
+                  "shape,diameter,length,quantity,result,piece_kg,row_kg\r\n"
+                  "cylinder,100,1000,1,材料重量= 69.9 (kg),69.9,69.9\r\n"
+                  "cylinder,100,901,1,\"第3行：结果\"\"材料重量= -0.005 (kg)\"\"不是可计入合计的重量\",,\r\n"
+                  "cylinder,100,902,2,\"第4行：结果\"\"材料重量= inf (kg)\"\"不是可计入合计的重量\",,\r\n"
+                  "cylinder,100,903,1,\"第5行：结果\"\"材料重量\"\"不是可计入合计的重量\",,\r\n"
+                  "cylinder,100,1000,2,材料重量= 69.9 (kg),69.9,139.8\r\n"
+                  ",,,,合计,2行,209.7\r\n");
+    EXPECT_FALSE(every_row);
+    EXPECT_EQ(errors.text, "");
+}
+
+TEST(CutListTest, AHollowCylinderWhoseBoreHoldsASpaceIsWeighedAsItsCheckReadsIt) {
+    const testing::CliRun ran = cut_list(
+        "shape,diameter,bore,length,quantity\n"
+        "cylinder,0.5,1 e-1,1000,1\n");
+    EXPECT_EQ(ran.output, std::string(kBom) +
+                              "shape,diameter,bore,length,quantity,result,piece_kg,row_kg\r\n"
+                              "cylinder,0.5,1 e-1,1000,1,材料重量= 0.002 (kg),0.002,0.002\r\n"
+                              ",,,,,合计,1行,0.002\r\n");
+    EXPECT_EQ(ran.status, 0);
+}
+
+TEST(CutListTest, ACarriageReturnThatEndsTheFileEndsTheLastRow) {
+    const testing::CliRun ran = cut_list("shape,diameter,length,quantity\r\ncylinder,100,1000,3\r");
+    EXPECT_EQ(ran.output, std::string(kBom) +
+                              "shape,diameter,length,quantity,result,piece_kg,row_kg\r\n"
+                              "cylinder,100,1000,3,材料重量= 69.9 (kg),69.9,209.7\r\n"
+                              ",,,,合计,1行,209.7\r\n");
+    EXPECT_EQ(ran.status, 0);
+}
+
 struct UnusableCase {
     const char* name;
     std::string csv;
@@ -129,6 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"NoShape", "quantity,length\n", "第1行：缺少\"shape\"列"},
         // A spreadsheet's local code page rather than UTF-8: 铝 in GB 2312.
         UnusableCase{"NotUtf8", "shape,length,width,thickness,material,quantity\nblock,1,1,1,\xC2\xC1,1\n",
+                     "第2行：不是UTF-8文本；请以UTF-8编码保存（如Excel的\"CSV UTF-8\"）"},
+        // A cell that holds a line end is one row, as a spreadsheet shows it.
+        UnusableCase{"NotUtf8AfterACellOfTwoLines",
+                     "shape,length,width,thickness,material,quantity\n\"block\nblock\",1,1,1,铝,1\n"
+                     "block,1,1,1,\xC2\xC1,1\n",
+                     "第3行：不是UTF-8文本；请以UTF-8编码保存（如Excel的\"CSV UTF-8\"）"},
+        UnusableCase{"OverlongForm", "shape,length,width,thickness,material,quantity\nblock,1,\xC0\xB1,1,铝,1\n",
                      "第2行：不是UTF-8文本；请以UTF-8编码保存（如Excel的\"CSV UTF-8\"）"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"0.1", 0.1, 0.1}, Reading{"7.8 5", 7.8, 7.85},
                       Reading{"１２a", 12, 12}, Reading{"\xff""12", 0, 0}, Reading{"12。5", 12.5, 12.5},
                       Reading{"１２。５", 12.5, 12.5}, Reading{"1 2。5", 1, 12.5}, Reading{"。5", 0.5, 0.5},
-                      Reading{"1.2。3", 1.2, 1.2}));
+                      Reading{"1.2。3", 1.2, 1.2}, Reading{"\xC0\xB0", 0, 0}, Reading{"\xE0\x80\xB1", 0, 0},
+                      Reading{"1\xC0\xB0", 1, 1}, Reading{"\xED\xA0\x80""5", 0, 0},
+                      Reading{"\xF4\x90\x80\x80""5", 0, 0}));
 
 TEST(ReadingTest, RoundsCorrectlyToTheNearestDouble) {
     // Halfway between 1 and the next double, plus a little: must round up.
