@@ -1,7 +1,7 @@
 # What every build and package states about the release, each read from the one file
 # that holds it: the version is the newest release in the AppStream metadata (the
 # validator keeps releases newest first, so it is the first one listed), the copyright
-# line is the LICENSE's. Included before project(), which takes the version.
+# line and the licence's name are the LICENSE's. Included before project(), which takes the version.
 
 # The name the desktop knows the program by: its launcher, metadata and icons.
 set(MACHCALC_APP_ID io.github.machcalc.MachCalc)
@@ -21,3 +21,5 @@ file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../LICENSE MACHCALC_COPYRIGHT REGEX "^Cop
 if(NOT MACHCALC_COPYRIGHT)
   message(FATAL_ERROR "LICENSE has no line starting with Copyright")
 endif()
+# The licence's name is the LICENSE's first line.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../LICENSE MACHCALC_LICENSE LIMIT_COUNT 1)

@@ -6,6 +6,7 @@ const std::string_view kHelpText = R"help(用法：
   machcalc-cli [请求文件]             逐行回答请求；没有文件名或文件名为 - 时读标准输入
   machcalc-cli --cut-list 下料单.csv  计算下料单的重量，写出带结果的CSV
   machcalc-cli --help                 显示本说明
+  machcalc-cli --version              显示版本、版权和许可证
 
 请求：每行一个JSON对象。每个值都是字符串，如同输入到窗口中对应的输入框后离开该框：
 十进制输入框的输入过滤和离开时的规范化照样适用。

@@ -6,6 +6,7 @@
 #include "cli/cli.h"
 #include "cli/cut_list.h"
 #include "cli/help_text.h"
+#include "cli/release.h"
 #include "cli/reason_text.h"
 #include "cli/request_lines.h"
 
@@ -18,6 +19,7 @@ constexpr int kNotAllAnswered = 2;
 // What the arguments ask for; a file of "-" or none is standard input.
 struct Options {
     bool help = false;
+    bool version = false;
     bool cut_list = false;
     std::optional<std::string> file;
     std::optional<std::string> mistake;  // why the arguments cannot be followed
@@ -29,6 +31,8 @@ Options read_options(std::span<const std::string> arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--cut-list") {
             if (options.cut_list) options.mistake = "\"--cut-list\"给出了两次";
             options.cut_list = true;
@@ -99,8 +103,8 @@ int run(std::span<const std::string> arguments, std::istream& standard_input, Ou
         Output& standard_error) {
     const Options options = read_options(arguments);
     if (options.mistake) return fail(standard_error, concat(*options.mistake, "（见 machcalc-cli --help）"));
-    if (options.help) {
-        standard_output.write(kHelpText);
+    if (options.help || options.version) {
+        standard_output.write(options.help ? kHelpText : kVersionText);
         return kAnswered;
     }
     if (options.cut_list) return answer_cut_list(options, standard_input, standard_output, standard_error);

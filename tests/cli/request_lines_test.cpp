@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "cli/help_text.h"
@@ -181,8 +182,18 @@ TEST(CommandLineTest, HelpNamesTheKeysTheAnswersAndTheExitStatuses) {
     for (const char* named : {"\"shape\"", "\"bore\"", "\"arc\"", "\"radius\"", "\"across_flats\"", "\"material\"",
                               "\"density\"", "\"ramp\"", "\"hole\"", "\"tool\"", "\"depth\"", "\"triangle\"",
                               "\"find\"", "\"alpha\"", "{\"line\"", "{\"notice\"", "{\"none\":true}", "{\"error\"",
-                              "--cut-list", "quantity", "piece_kg", "row_kg", "合计", "退出状态", "  0  ", "  2  "})
+                              "--cut-list", "--version", "quantity", "piece_kg", "row_kg", "合计", "退出状态", "  0  ",
+                              "  2  "})
         EXPECT_NE(ran.output.find(named), std::string::npos) << named;
+}
+
+TEST(CommandLineTest, VersionGivesTheProgramItsPackageAndReleaseThenTheCopyrightAndLicence) {
+    const testing::CliRun ran = run_cli({"--version"});
+    EXPECT_TRUE(std::regex_match(ran.output, std::regex("machcalc-cli \\(machcalc\\) [0-9]+\\.[0-9]+\\.[0-9]+\n"
+                                                        "Copyright \\(c\\) [0-9]{4} [^\n]+\nMIT License\n")))
+        << ran.output;
+    EXPECT_EQ(ran.errors, "");
+    EXPECT_EQ(ran.status, 0);
 }
 
 struct MistakeCase {
