@@ -1,29 +1,16 @@
 #include "cli/window_request.h"
 
-#include "entry/decimal_entry_box.h"
 #include "in_memory/in_memory_window.h"
 #include "rules/window_rules.h"
 
 namespace machcalc::cli {
-namespace {
-
-// A decimal entry box takes a typed text through its typing filter and normalises it
-// when the focus leaves; any other box keeps the text as typed.
-void type_and_leave(InMemoryWindow& window, Control box, const std::string& text) {
-    if (spec_of(box).kind == ControlKind::DecimalBox)
-        window.type(box, decimal_box_normalised_text(decimal_box_typed_text(text)));
-    else
-        window.type(box, text);
-}
-
-}  // namespace
 
 WindowAnswer carry_out(const WindowRequest& request) {
     InMemoryWindow window;
     on_main_window_created(window);
     if (request.page != 0) window.click_tab(request.page);
     for (const Control radio : request.clicked) window.click(radio);
-    for (const auto& [box, text] : request.typed) type_and_leave(window, box, text);
+    for (const auto& [box, text] : request.typed) window.type_and_leave(box, text);
     if (request.picked) window.pick(request.picked->first, request.picked->second);
 
     const std::string before = window.text(request.result_label);

@@ -1,7 +1,10 @@
 #include "in_memory/in_memory_window.h"
 
+#include "entry/decimal_entry_box.h"
 #include "material/density.h"
+#include "rules/decimal_box.h"
 #include "rules/handlers.h"
+#include "rules/radio_groups.h"
 #include "rules/window_rules.h"
 
 namespace machcalc {
@@ -24,11 +27,7 @@ int InMemoryWindow::current_page() const { return page_; }
 void InMemoryWindow::set_caption(Control c, std::string_view text) { at(c).text = std::string(text); }
 
 void InMemoryWindow::set_checked(Control c) {
-    const ControlSpec& row = spec_of(c);
-    for (const ControlSpec& other : catalogue())
-        if (other.kind == ControlKind::RadioButton && other.page == row.page && other.parent == row.parent)
-            at(other.id).checked = false;
-    at(c).checked = true;
+    for (const Control member : radio_group(c)) at(member).checked = member == c;
 }
 
 void InMemoryWindow::set_visible(Control c, bool visible) { at(c).visible = visible; }
@@ -46,6 +45,13 @@ void InMemoryWindow::open_modal_window(const DiagramWindowSpec& window) { opened
 void InMemoryWindow::type(Control box, std::string text) {
     at(box).text = std::move(text);
     if (spec_of(box).kind == ControlKind::MaterialBox) at(box).selection = -1;
+}
+
+void InMemoryWindow::type_and_leave(Control box, std::string_view typed) {
+    if (spec_of(box).kind != ControlKind::DecimalBox) return type(box, std::string(typed));
+    const std::string text = decimal_box_typed_text(typed);
+    const auto whole = decimal_box_made_whole(text, {0, 0});
+    type(box, whole ? whole->text : text);
 }
 
 void InMemoryWindow::pick(Control material_box, int position) {

@@ -33,6 +33,9 @@ public:
 
     // What a user does.
     void type(Control box, std::string text);      // replaces the box's text; a material box loses its selection
+    // Types the text into the box key by key, then the focus leaves it: a decimal entry
+    // box takes it through its typing filter and is made whole; any other box keeps it.
+    void type_and_leave(Control box, std::string_view typed);
     void pick(Control material_box, int position);  // chooses a list item
     void click(Control);                            // checks a radio button, then runs the control's handler
     void click_tab(int page);

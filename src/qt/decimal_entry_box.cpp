@@ -2,9 +2,9 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <algorithm>
 
 #include "entry/decimal_entry_box.h"
+#include "rules/decimal_box.h"
 #include "qt/qt_text.h"
 
 namespace machcalc {
@@ -44,18 +44,15 @@ void DecimalEntryBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void DecimalEntryBox::normalise() {
-    const QString normalised = qt_text(decimal_box_normalised_text(text().toStdString()));
-    if (normalised == text()) return;
-    const int cursor = cursorPosition();
-    const int selection_start = selectionStart();
-    const int selection_length = selectedText().size();
-    setText(normalised);
-    const int length = static_cast<int>(normalised.size());
-    if (selection_start >= 0 && selection_start < length) {
-        setSelection(selection_start, std::min(selection_length, length - selection_start));
-    } else {
-        setCursorPosition(std::min(cursor, length));
-    }
+    const TextSelection selection = hasSelectedText() ? TextSelection{selectionStart(), selectionEnd()}
+                                                      : TextSelection{cursorPosition(), cursorPosition()};
+    const auto whole = decimal_box_made_whole(text().toStdString(), selection);
+    if (!whole) return;
+    setText(qt_text(whole->text));
+    if (whole->selection.end > whole->selection.start)
+        setSelection(whole->selection.start, whole->selection.end - whole->selection.start);
+    else
+        setCursorPosition(whole->selection.start);
 }
 
 }  // namespace machcalc

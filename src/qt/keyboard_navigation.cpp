@@ -53,11 +53,11 @@ bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event) {
 bool KeyboardNavigation::press_enter(QWidget* focused) {
     const std::optional<Control> id = window_.id_of(focused);
     if (!id) return false;
-    const std::optional<Control> button_id = enter_button(*id);
-    if (!button_id) return false;
-    auto* button = qobject_cast<QAbstractButton*>(window_.control(*button_id));
+    const std::optional<EnterPress> press = enter_press(*id);
+    if (!press) return false;
+    auto* button = qobject_cast<QAbstractButton*>(window_.control(press->button));
     if (!button || !button->isVisible() || !button->isEnabled()) return false;
-    if (auto* box = qobject_cast<DecimalEntryBox*>(window_.control(*id))) box->normalise();
+    if (press->made_whole) static_cast<DecimalEntryBox*>(window_.control(*press->made_whole))->normalise();
     button->click();
     return true;
 }

@@ -18,6 +18,7 @@
 #include "rules/accessible_names.h"
 #include "rules/handlers.h"
 #include "rules/keyboard.h"
+#include "rules/pages.h"
 #include "rules/radio_groups.h"
 #include "rules/window_rules.h"
 
@@ -132,30 +133,38 @@ void MainWindow::set_tab_order() {
     for (Control id : tab_order()) follow(id);
 }
 
-// Runs the page-size rule, then gives the new page the focus, unless the user is
-// moving along the tab strip with the arrow keys.
+// A page key and a click on a tab come here alike; the strip's arrows say so.
 void MainWindow::on_page_switched(bool along_the_strip) {
-    apply_page_size(*toolkit_);
-    if (along_the_strip)
-        tabs_->tab_bar()->setFocus(Qt::TabFocusReason);
+    const FocusTarget target = on_page_shown(*toolkit_, along_the_strip ? PageShownBy::StripKey : PageShownBy::Key,
+                                             shown_query(), checked_query());
+    if (target.kind == FocusTarget::Kind::Control)
+        control(target.control)->setFocus(Qt::TabFocusReason);
     else
-        focus_first_control();
+        tabs_->tab_bar()->setFocus(Qt::TabFocusReason);
 }
 
-void MainWindow::focus_first_control() {
-    const auto shown = [this](Control id) { return control(id)->isVisibleTo(this); };
-    const auto checked = [this](Control id) {
+ControlQuery MainWindow::shown_query() const {
+    return [this](Control id) { return control(id)->isVisibleTo(this); };
+}
+
+ControlQuery MainWindow::checked_query() const {
+    return [this](Control id) {
         const auto* button = qobject_cast<const QAbstractButton*>(control(id));
         return button && button->isChecked();
     };
-    if (const std::optional<Control> first = first_control(tabs_->current_page(), shown, checked))
+}
+
+void MainWindow::focus_first_control() {
+    if (const std::optional<Control> first = first_control(tabs_->current_page(), shown_query(), checked_query()))
         control(*first)->setFocus(Qt::TabFocusReason);
 }
 
 // A layout handler may hide the group or box that had the focus.
 void MainWindow::keep_focus_in_view() {
-    QWidget* focused = focusWidget();
-    if (!focused || !focused->isVisibleTo(this)) focus_first_control();
+    if (focusWidget() == tabs_->tab_bar()) return;  // the strip is always shown
+    const std::optional<Control> focused = id_of(focusWidget());
+    if (const auto next = focus_after_handler(focused, tabs_->current_page(), shown_query(), checked_query()))
+        control(*next)->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace machcalc

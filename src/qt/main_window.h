@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/keyboard.h"
 #include "window/catalogue.h"
 
 namespace machcalc {
@@ -42,6 +43,8 @@ private:
     void set_tab_order();
     void on_page_switched(bool along_the_strip);
     void focus_first_control();
+    ControlQuery shown_query() const;
+    ControlQuery checked_query() const;
     void keep_focus_in_view();
 
     FixedOuterSize* outer_size_;

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "qt/qt_text.h"
+#include "rules/pages.h"
 #include "window/catalogue.h"
 
 namespace machcalc {
@@ -61,7 +62,8 @@ private:
 
 }  // namespace
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new CompactTabBar(this)) {
+TabControl::TabControl(QWidget* parent)
+    : QWidget(parent), bar_(new CompactTabBar(this)), pages_(static_cast<std::size_t>(page_count())) {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         pages_[i] = new QWidget(this);
         pages_[i]->setObjectName(QStringLiteral("page%1").arg(i));
@@ -88,10 +90,7 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new CompactTabBa
 
 int TabControl::current_page() const { return bar_->currentIndex(); }
 
-void TabControl::step(int direction) {
-    const int count = bar_->count();
-    bar_->setCurrentIndex((bar_->currentIndex() + direction + count) % count);
-}
+void TabControl::step(int step) { bar_->setCurrentIndex(stepped_page(bar_->currentIndex(), step)); }
 
 // The new page is shown before the old one is hidden, so that the focus the old page
 // loses can land on the new one.

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <vector>
 
 class QTabBar;
 
@@ -22,8 +22,8 @@ public:
     // the tab of the page already current; told whether the user is moving along the
     // tab strip with the arrow keys.
     void on_page_switched(std::function<void(bool along_the_strip)> handler) { page_switched_ = std::move(handler); }
-    // The next page (+1) or the previous one (-1), wrapping around.
-    void step(int direction);
+    // The page step pages on (+1 the next, -1 the previous), going round.
+    void step(int step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,7 +32,7 @@ protected:
 private:
     void show_page(int index);
     QTabBar* bar_;
-    std::array<QWidget*, 4> pages_{};
+    std::vector<QWidget*> pages_;
     std::function<void(bool)> page_switched_;
 };
 

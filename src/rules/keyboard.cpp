@@ -37,6 +37,14 @@ std::optional<Control> button_in(int page, Control parent) {
     return std::nullopt;
 }
 
+std::optional<Control> compute_button_for(Control focused) {
+    const ControlSpec& row = spec_of(focused);
+    if (row.kind == ControlKind::Button) return focused;
+    if (!is_entry(row.kind)) return std::nullopt;
+    if (const auto in_group = button_in(row.page, row.parent)) return in_group;
+    return button_in(row.page, Control::选择夹);
+}
+
 }  // namespace
 
 std::span<const Control> tab_order() { return kTabOrder; }
@@ -60,12 +68,34 @@ std::optional<Control> first_control(int page, const ControlQuery& shown, const 
     return stops.front();
 }
 
-std::optional<Control> enter_button(Control focused) {
-    const ControlSpec& row = spec_of(focused);
-    if (row.kind == ControlKind::Button) return focused;
-    if (!is_entry(row.kind)) return std::nullopt;
-    if (const auto in_group = button_in(row.page, row.parent)) return in_group;
-    return button_in(row.page, Control::选择夹);
+FocusTarget next_stop(std::span<const Control> stops, std::optional<Control> focused, bool backwards, TabEnds ends) {
+    // Positions in the walk: 0 the strip, i + 1 the stop stops[i].
+    const std::size_t count = stops.size() + 1;
+    std::size_t at = 0;
+    if (focused && shows_result(*focused)) {
+        if (!backwards) return stops.empty() ? FocusTarget::strip() : FocusTarget::on(stops.front());
+        return FocusTarget::strip();
+    }
+    if (focused)
+        for (std::size_t i = 0; i < stops.size(); ++i)
+            if (stops[i] == *focused || in_same_radio_group(stops[i], *focused)) at = i + 1;
+    const bool past_an_end = backwards ? at == 0 : at + 1 == count;
+    if (past_an_end && ends == TabEnds::Leave) return FocusTarget::out_of_window();
+    const std::size_t next = (at + (backwards ? count - 1 : 1)) % count;
+    return next == 0 ? FocusTarget::strip() : FocusTarget::on(stops[next - 1]);
+}
+
+std::optional<EnterPress> enter_press(Control focused) {
+    const std::optional<Control> button = compute_button_for(focused);
+    if (!button) return std::nullopt;
+    const bool decimal_box = spec_of(focused).kind == ControlKind::DecimalBox;
+    return EnterPress{decimal_box ? std::optional(focused) : std::nullopt, *button};
+}
+
+std::optional<Control> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
+                                           const ControlQuery& checked) {
+    if (focused && shown(*focused)) return std::nullopt;
+    return first_control(page, shown, checked);
 }
 
 }  // namespace machcalc

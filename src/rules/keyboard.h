@@ -1,6 +1,7 @@
 #pragma once
 // How the keyboard moves through the main window: the order Tab visits the controls
-// in, the control a page gives the focus to, and which compute button Enter clicks.
+// in, where Tab goes from wherever the focus is, and what Enter does. Each adapter turns
+// its toolkit's key events into these questions and carries out the answers.
 #include <functional>
 #include <optional>
 #include <span>
@@ -27,9 +28,45 @@ std::vector<Control> tab_stops(int page, const ControlQuery& shown, const Contro
 // the page's first Tab stop. None when the page shows nothing that takes the focus.
 std::optional<Control> first_control(int page, const ControlQuery& shown, const ControlQuery& checked);
 
-// The compute button Enter clicks while the control has the focus: a compute button
-// itself, or the button of the box's group (on the material page) or page. None for
-// the radio buttons and the About box, where Enter keeps its usual meaning.
-std::optional<Control> enter_button(Control focused);
+// Where the keyboard's focus is or goes: a control, the tab strip (the current page's
+// tab), or out of the window to whatever the platform has around it.
+struct FocusTarget {
+    enum class Kind { Control, Strip, OutOfWindow };
+    Kind kind;
+    Control control = Control::选择夹;  // for Kind::Control
+
+    static FocusTarget on(Control id) { return {Kind::Control, id}; }
+    static FocusTarget strip() { return {Kind::Strip}; }
+    static FocusTarget out_of_window() { return {Kind::OutOfWindow}; }
+    friend bool operator==(const FocusTarget&, const FocusTarget&) = default;
+};
+
+// What Tab does past the last stop and Shift+Tab before the tab strip: a desktop window
+// goes round; a web page gives the focus back to the browser, as the web's convention
+// has it, so that the keyboard can always leave the page.
+enum class TabEnds { Wrap, Leave };
+
+// Where Tab (backwards: Shift+Tab) goes from the focused control. The walk is the tab
+// strip, then the page's stops. A radio button is at its group's stop. A result, which
+// takes the focus only from a click, sits between the strip and the first stop. The tab
+// control itself, or any control that is no stop (none, a hidden one), counts as the
+// strip.
+FocusTarget next_stop(std::span<const Control> stops, std::optional<Control> focused, bool backwards, TabEnds ends);
+
+// What Enter does with the focus on a control: the decimal entry box made whole first,
+// as leaving it does (so that the calculation reads what a click on the button reads),
+// then the compute button clicked: a compute button itself, or the button of the box's
+// group (on the material page) or page. None for the radio buttons and the About box,
+// where Enter keeps its usual meaning.
+struct EnterPress {
+    std::optional<Control> made_whole;
+    Control button;
+};
+std::optional<EnterPress> enter_press(Control focused);
+
+// After a handler has run: the control the focus moves to when the handler hid the one
+// that had it (or none had it), the page's first control; none where it stays.
+std::optional<Control> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
+                                           const ControlQuery& checked);
 
 }  // namespace machcalc

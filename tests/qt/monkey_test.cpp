@@ -127,7 +127,8 @@ private:
         const bool enter = below(2);
         log(enter ? QStringLiteral("Enter") : QStringLiteral("Tab"));
         const std::optional<Control> id = w_.window.id_of(focused);
-        const std::optional<Control> button = enter && id ? enter_button(*id) : std::nullopt;
+        const std::optional<EnterPress> press = enter && id ? enter_press(*id) : std::nullopt;
+        const std::optional<Control> button = press ? std::optional(press->button) : std::nullopt;
         for (const ComputeButton& compute : kComputeButtons) {
             if (button != compute.button || !w_.window.control(compute.button)->isVisible()) continue;
             clicked_ = &compute;

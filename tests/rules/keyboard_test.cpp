@@ -47,7 +47,8 @@ TEST(TabOrderTest, ComputeButtonsComeAfterTheirInputs) {
         if (row.kind != ControlKind::Button) continue;
         const auto button = std::ranges::find(order, row.id);
         for (Control id : order) {
-            if (enter_button(id) == row.id && id != row.id) {
+            const auto press = enter_press(id);
+            if (press && press->button == row.id && id != row.id) {
                 EXPECT_LT(std::ranges::find(order, id), button) << spec_of(id).name;
             }
         }
@@ -122,23 +123,80 @@ TEST(FirstControlTest, NoneWhereThePageShowsNothingThatTakesTheFocus) {
 struct EnterCase {
     Control focused;
     std::optional<Control> clicks;
+    bool made_whole_first;  // the focused box
 };
 
-class EnterButtonTest : public ::testing::TestWithParam<EnterCase> {};
+class EnterPressTest : public ::testing::TestWithParam<EnterCase> {};
 
-TEST_P(EnterButtonTest, ClicksTheComputeButtonOfTheFocusedBox) {
-    EXPECT_EQ(enter_button(GetParam().focused), GetParam().clicks) << spec_of(GetParam().focused).name;
+TEST_P(EnterPressTest, MakesADecimalBoxWholeThenClicksTheComputeButtonOfTheFocusedControl) {
+    const EnterCase& row = GetParam();
+    const std::optional<EnterPress> press = enter_press(row.focused);
+    ASSERT_EQ(press.has_value(), row.clicks.has_value()) << spec_of(row.focused).name;
+    if (!press) return;
+    EXPECT_EQ(press->button, *row.clicks) << spec_of(row.focused).name;
+    EXPECT_EQ(press->made_whole, row.made_whole_first ? std::optional(row.focused) : std::nullopt)
+        << spec_of(row.focused).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boxes, EnterButtonTest,
-    ::testing::Values(EnterCase{长方形长度编辑框, 长方体计算按钮}, EnterCase{长方形比重组合框, 长方体计算按钮},
-                      EnterCase{长方形圆弧编辑框, 长方体计算按钮}, EnterCase{圆柱空心直径编辑框, 圆柱体计算按钮},
-                      EnterCase{圆柱比重组合框, 圆柱体计算按钮}, EnterCase{六角长度编辑框, 六角体计算按钮},
-                      EnterCase{下刀深度编辑框, 按钮2}, EnterCase{角度b编辑框, 三角函数计算按钮},
-                      EnterCase{按钮2, 按钮2}, EnterCase{六角体计算按钮, 六角体计算按钮},
-                      EnterCase{圆弧类型单选框4R, std::nullopt}, EnterCase{角度a单选框, std::nullopt},
-                      EnterCase{编辑框3, std::nullopt}, EnterCase{倾斜角度标签, std::nullopt}));
+    Boxes, EnterPressTest,
+    ::testing::Values(EnterCase{长方形长度编辑框, 长方体计算按钮, true}, EnterCase{长方形比重组合框, 长方体计算按钮, false},
+                      EnterCase{长方形圆弧编辑框, 长方体计算按钮, true}, EnterCase{圆柱空心直径编辑框, 圆柱体计算按钮, false},
+                      EnterCase{圆柱直径编辑框, 圆柱体计算按钮, true}, EnterCase{圆柱比重组合框, 圆柱体计算按钮, false},
+                      EnterCase{六角长度编辑框, 六角体计算按钮, true}, EnterCase{下刀深度编辑框, 按钮2, false},
+                      EnterCase{角度b编辑框, 三角函数计算按钮, false}, EnterCase{按钮2, 按钮2, false},
+                      EnterCase{六角体计算按钮, 六角体计算按钮, false}, EnterCase{圆弧类型单选框4R, std::nullopt, false},
+                      EnterCase{角度a单选框, std::nullopt, false}, EnterCase{编辑框3, std::nullopt, false},
+                      EnterCase{倾斜角度标签, std::nullopt, false}));
+
+constexpr Control kRampStops[] = {直径编辑框, 刀具直径编辑框, 下刀深度编辑框, 按钮2};
+constexpr Control kShapeAndBox[] = {长方形单选框, 长方形长度编辑框};
+
+struct WalkCase {
+    const char* name;
+    std::span<const Control> stops;
+    std::optional<Control> focused;
+    bool backwards;
+    FocusTarget wrap, leave;  // with TabEnds::Wrap and TabEnds::Leave
+};
+
+void PrintTo(const WalkCase& row, std::ostream* out) { *out << row.name; }
+
+class NextStopTest : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(NextStopTest, WalksTheStripAndTheStopsAndWrapsOrLeavesAtTheEnds) {
+    const WalkCase& row = GetParam();
+    EXPECT_EQ(next_stop(row.stops, row.focused, row.backwards, TabEnds::Wrap), row.wrap);
+    EXPECT_EQ(next_stop(row.stops, row.focused, row.backwards, TabEnds::Leave), row.leave);
+}
+
+const FocusTarget kStrip = FocusTarget::strip(), kOut = FocusTarget::out_of_window();
+FocusTarget on(Control id) { return FocusTarget::on(id); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, NextStopTest,
+    ::testing::Values(
+        WalkCase{"Tab on", kRampStops, 刀具直径编辑框, false, on(下刀深度编辑框), on(下刀深度编辑框)},
+        WalkCase{"Shift+Tab back", kRampStops, 刀具直径编辑框, true, on(直径编辑框), on(直径编辑框)},
+        WalkCase{"Tab past the last stop", kRampStops, 按钮2, false, kStrip, kOut},
+        WalkCase{"Shift+Tab from the first stop", kRampStops, 直径编辑框, true, kStrip, kStrip},
+        WalkCase{"Tab from the strip", kRampStops, 选择夹, false, on(直径编辑框), on(直径编辑框)},
+        WalkCase{"Shift+Tab before the strip", kRampStops, 选择夹, true, on(按钮2), kOut},
+        WalkCase{"a radio button is at its group's stop", kShapeAndBox, 六角形单选框, false, on(长方形长度编辑框),
+                 on(长方形长度编辑框)},
+        WalkCase{"Tab from a result", kRampStops, 倾斜角度标签, false, on(直径编辑框), on(直径编辑框)},
+        WalkCase{"Shift+Tab from a result", kRampStops, 倾斜角度标签, true, kStrip, kStrip},
+        WalkCase{"no focus counts as the strip", kRampStops, std::nullopt, false, on(直径编辑框), on(直径编辑框)},
+        WalkCase{"a control hidden counts as the strip", kRampStops, 长方形圆弧编辑框, true, on(按钮2), kOut},
+        WalkCase{"nothing to stop at", {}, 选择夹, false, kStrip, kOut}));
+
+TEST(FocusAfterHandlerTest, MovesToThePagesFirstControlOnlyWhenTheFocusedOneIsHiddenOrNoneHasIt) {
+    const PageState hollow{kCylinderHides, kHollowChecked};
+    const ControlQuery shown = hollow.shown_query(), checked = hollow.checked_query();
+    EXPECT_EQ(focus_after_handler(圆柱空心直径编辑框, 0, shown, checked), std::nullopt);
+    EXPECT_EQ(focus_after_handler(长方形圆弧编辑框, 0, shown, checked), 圆柱形单选框);
+    EXPECT_EQ(focus_after_handler(std::nullopt, 0, shown, checked), 圆柱形单选框);
+}
 
 }  // namespace
 }  // namespace machcalc

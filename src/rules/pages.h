@@ -1,0 +1,24 @@
+#pragma once
+// Turning the pages: how many there are, the page a page key leads to, and what a page
+// shown does after the tab control has made it current.
+#include "rules/keyboard.h"
+#include "window/toolkit.h"
+
+namespace machcalc {
+
+// The pages of the tab control, one per title.
+int page_count();
+
+// The page step pages on from the page (+1 the next, -1 the previous), going round.
+int stepped_page(int page, int step);
+
+// How a page came to be shown: by a page key (Ctrl+Tab, Ctrl+PgDn, Alt+PgDn on the web
+// page, ...), by the arrow keys, Home or End on the tab strip, or by a pointer on a tab.
+enum class PageShownBy { Key, StripKey, Pointer };
+
+// Runs once the tab control shows the page: the page-size rule, then the focus. A page
+// key or a pointer gives the focus to the page's first control (the strip where it has
+// none); the strip's own keys leave it on the strip, so that they can turn on.
+FocusTarget on_page_shown(Toolkit& toolkit, PageShownBy by, const ControlQuery& shown, const ControlQuery& checked);
+
+}  // namespace machcalc
