@@ -2,10 +2,10 @@
 
 #include <imm.h>
 
-#include <algorithm>
 #include <string>
 
 #include "entry/decimal_entry_box.h"
+#include "rules/decimal_box.h"
 #include "win32/utf16.h"
 #include "win32/window_procedure.h"
 #include "win32/window_text.h"
@@ -56,14 +56,14 @@ LRESULT CALLBACK decimal_box_proc(HWND edit, UINT message, WPARAM wparam, LPARAM
 void make_decimal_entry_box(HWND edit) { g_edit_procedure = replace_window_procedure(edit, decimal_box_proc); }
 
 void normalise_decimal_entry_box(HWND edit) {
-    const std::wstring text = window_text(edit);
-    const std::wstring normalised = utf16(decimal_box_normalised_text(utf8(text)));
-    if (normalised == text) return;
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    SetWindowTextW(edit, normalised.c_str());
-    const auto length = static_cast<DWORD>(normalised.size());
-    SendMessageW(edit, EM_SETSEL, std::min(start, length), std::min(end, length));
+    const auto whole = decimal_box_made_whole(utf8(window_text(edit)),
+                                              {static_cast<int>(start), static_cast<int>(end)});
+    if (!whole) return;
+    SetWindowTextW(edit, utf16(whole->text).c_str());
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(whole->selection.start),
+                 static_cast<LPARAM>(whole->selection.end));
 }
 
 }  // namespace machcalc

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/keyboard.h"
+#include "rules/pages.h"
 #include "rules/radio_groups.h"
 #include "win32/decimal_entry_box.h"
 #include "win32/main_window.h"
@@ -14,29 +15,13 @@
 namespace machcalc {
 namespace {
 
-constexpr int kPages = 4;
-
 bool pressed(int key) { return GetKeyState(key) < 0; }
 
 bool is_radio_button(Control id) { return spec_of(id).kind == ControlKind::RadioButton; }
 
 void move_focus(MainWindow& window, std::optional<Control> focused, bool backwards) {
     const std::vector<Control> stops = tab_stops(window.current_page(), window.shown_query(), window.checked_query());
-    // The tab strip is one more stop, after the page's last control.
-    const int count = static_cast<int>(stops.size()) + 1;
-    int at = count - 1;
-    for (int i = 0; i < static_cast<int>(stops.size()); ++i) {
-        const Control stop = stops[static_cast<std::size_t>(i)];
-        if (focused && (*focused == stop || in_same_radio_group(*focused, stop))) at = i;
-    }
-    // A result, which takes the focus only from a click, sits between the strip and the
-    // page's first control, as in the Qt build's focus chain.
-    if (focused && shows_result(*focused) && backwards) at = 0;
-    const int next = (at + (backwards ? count - 1 : 1)) % count;
-    if (next == count - 1)
-        SetFocus(window.control(Control::选择夹));
-    else
-        window.focus(stops[static_cast<std::size_t>(next)]);
+    window.focus_on(next_stop(stops, focused, backwards, TabEnds::Wrap));
 }
 
 // The arrow keys move through a radio group, wrapping, and click the button they reach.
@@ -53,7 +38,7 @@ bool move_in_radio_group(MainWindow& window, Control focused, bool backwards) {
 }
 
 void step_page(MainWindow& window, bool backwards) {
-    window.switch_to_page((window.current_page() + (backwards ? kPages - 1 : 1)) % kPages);
+    window.switch_to_page(stepped_page(window.current_page(), backwards ? -1 : 1));
 }
 
 bool list_dropped(const MainWindow& window, std::optional<Control> focused) {
@@ -63,11 +48,10 @@ bool list_dropped(const MainWindow& window, std::optional<Control> focused) {
 
 bool press_enter(MainWindow& window, std::optional<Control> focused) {
     if (!focused || list_dropped(window, focused)) return false;
-    const std::optional<Control> button = enter_button(*focused);
-    if (!button) return false;
-    // The calculation reads the box as it reads it after a click: normalised.
-    if (spec_of(*focused).kind == ControlKind::DecimalBox) normalise_decimal_entry_box(window.control(*focused));
-    window.click(*button);
+    const std::optional<EnterPress> press = enter_press(*focused);
+    if (!press) return false;
+    if (press->made_whole) normalise_decimal_entry_box(window.control(*press->made_whole));
+    window.click(press->button);
     return true;
 }
 

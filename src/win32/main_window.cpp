@@ -7,6 +7,7 @@
 #include "rules/accessible_names.h"
 #include "rules/handlers.h"
 #include "rules/keyboard.h"
+#include "rules/pages.h"
 #include "rules/radio_groups.h"
 #include "rules/window_rules.h"
 #include "win32/control_factory.h"
@@ -225,16 +226,22 @@ void MainWindow::show_page(int page) {
 void MainWindow::switch_to_page(int page) {
     SendMessageW(control(Control::选择夹), TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
     show_page(page);
-    apply_page_size(*toolkit_);
-    focus_first_control();
+    focus_on(on_page_shown(*toolkit_, PageShownBy::Key, shown_query(), checked_query()));
 }
 
 // Runs whenever the tab control changes its page itself: a click on another tab, or an
 // arrow key on the focused strip.
 void MainWindow::on_page_selected() {
     show_page(current_page());
-    apply_page_size(*toolkit_);
-    if (!arrow_key_on_strip_) focus_first_control();
+    const PageShownBy by = arrow_key_on_strip_ ? PageShownBy::StripKey : PageShownBy::Pointer;
+    focus_on(on_page_shown(*toolkit_, by, shown_query(), checked_query()));
+}
+
+void MainWindow::focus_on(FocusTarget target) {
+    if (target.kind == FocusTarget::Kind::Control)
+        focus(target.control);
+    else
+        SetFocus(control(Control::选择夹));
 }
 
 void MainWindow::focus(Control id) {
@@ -272,8 +279,12 @@ ControlQuery MainWindow::checked_query() const {
 // A layout handler may hide the control that has the focus; the focus then moves to
 // the page's first control rather than stay on a control nobody sees.
 void MainWindow::keep_focus_on_a_shown_control() {
+    // A dialog the handler opened, or another program, has the focus: not ours to move.
     const HWND focused = GetFocus();
-    if (focused && IsChild(window_, focused) && !shown_in_window(focused)) focus_first_control();
+    if (!focused || !IsChild(window_, focused)) return;
+    const std::optional<Control> holding = control_holding(focused);
+    if (holding == Control::选择夹) return;  // the strip is always shown
+    if (const auto next = focus_after_handler(holding, current_page(), shown_query(), checked_query())) focus(*next);
 }
 
 void MainWindow::on_command(HWND from, int id, int code) {

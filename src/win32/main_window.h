@@ -55,6 +55,7 @@ public:
     ControlQuery shown_query() const;
     ControlQuery checked_query() const;
     void remember_arrow_key_on_tab_strip(bool pressed) { arrow_key_on_strip_ = pressed; }
+    void focus_on(FocusTarget target);  // a control as focus() gives it, or the tab strip
 
 private:
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
