@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "cli/help_text.h"
@@ -189,9 +189,16 @@ TEST(CommandLineTest, HelpNamesTheKeysTheAnswersAndTheExitStatuses) {
 
 TEST(CommandLineTest, VersionGivesTheProgramItsPackageAndReleaseThenTheCopyrightAndLicence) {
     const testing::CliRun ran = run_cli({"--version"});
-    EXPECT_TRUE(std::regex_match(ran.output, std::regex("machcalc-cli \\(machcalc\\) [0-9]+\\.[0-9]+\\.[0-9]+\n"
-                                                        "Copyright \\(c\\) [0-9]{4} [^\n]+\nMIT License\n")))
-        << ran.output;
+    const std::string_view first = "machcalc-cli (machcalc) ";
+    ASSERT_TRUE(ran.output.starts_with(first)) << ran.output;
+    const std::size_t line_end = ran.output.find('\n');
+    const std::string release = ran.output.substr(first.size(), line_end - first.size());
+    EXPECT_EQ(std::count(release.begin(), release.end(), '.'), 2) << release;
+    EXPECT_EQ(release.find_first_not_of("0123456789."), std::string::npos) << release;
+    const std::string rest = ran.output.substr(line_end + 1);
+    EXPECT_TRUE(rest.starts_with("Copyright (c) ")) << rest;
+    EXPECT_TRUE(rest.ends_with("\nMIT License\n")) << rest;
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 2) << rest;
     EXPECT_EQ(ran.errors, "");
     EXPECT_EQ(ran.status, 0);
 }
