@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "entry/decimal_entry_box.h"
+#include "rules/decimal_box.h"
 #include "rules/keyboard.h"
-#include "rules/window_rules.h"
+#include "rules/pages.h"
 #include "web/fit.h"
 #include "web/web_window.h"
 
@@ -42,74 +43,69 @@ void hide_lists() {
 
 // What is typed goes through the box's filter as the desktop boxes' key and input-method
 // events do; pasted or dropped text goes in as it is, as it does there. Typed keys
-// arrive as a beforeinput that can be cancelled and replaced; an input method's
-// composition cannot be cancelled, so its committed text is replaced where it landed.
-void replace_typed(val box, const std::string& typed, const val& start, const val& end) {
-    const std::string filtered = decimal_box_typed_text(typed);
-    box.call<void>("setRangeText", filtered, start, end, std::string("end"));
-}
-
+// arrive as a beforeinput that can be cancelled: what the filter keeps replaces the
+// selection, and a key it drops changes nothing, the selection and caret included. An
+// input method's composition cannot be cancelled, so its committed text is replaced
+// where it landed.
 void on_typed_into_decimal_box(val event, val box) {
     const val data = event["data"];
     if (data.isNull() || data.isUndefined()) return;
     const std::string typed = data.as<std::string>();
-    if (decimal_box_typed_text(typed) == typed) return;
+    const std::string kept = decimal_box_typed_text(typed);
+    if (kept == typed) return;
     if (event["type"].as<std::string>() == "beforeinput") {
         event.call<void>("preventDefault");
-        replace_typed(box, typed, box["selectionStart"], box["selectionEnd"]);
+        if (!kept.empty()) box.call<void>("setRangeText", kept, box["selectionStart"], box["selectionEnd"], std::string("end"));
         return;
     }
     const val end = box["selectionEnd"];
     const val start = val(end.as<int>() - data["length"].as<int>());
     if (start.as<int>() >= 0 && box["value"].call<val>("slice", start, end).as<std::string>() == typed)
-        replace_typed(box, typed, start, end);
+        box.call<void>("setRangeText", kept, start, end, std::string("end"));
 }
 
-void normalise_decimal_box(val box) {
-    const std::string value = box["value"].as<std::string>();
-    const std::string normalised = decimal_box_normalised_text(value);
-    if (normalised != value) box.set("value", normalised);
+void make_whole(val box) {
+    const TextSelection selection{box["selectionStart"].as<int>(), box["selectionEnd"].as<int>()};
+    const auto whole = decimal_box_made_whole(box["value"].as<std::string>(), selection);
+    if (!whole) return;
+    box.set("value", whole->text);
+    box.call<void>("setSelectionRange", whole->selection.start, whole->selection.end);
 }
 
-void focus_first_control(WebWindow& window) {
-    const auto first = first_control(
-        window.current_page(), [&](Control c) { return window.shown(c); },
-        [&](Control c) { return window.checked(c); });
-    if (first)
-        window.focus(*first);
-    else
+ControlQuery shown_query(const WebWindow& window) {
+    return [&window](Control c) { return window.shown(c); };
+}
+
+ControlQuery checked_query(const WebWindow& window) {
+    return [&window](Control c) { return window.checked(c); };
+}
+
+std::optional<Control> focused_control(const WebWindow& window) {
+    return window.control_of(document()["activeElement"]);
+}
+
+// Out of the window there is nothing to do: the browser moves the focus on.
+void focus_on(WebWindow& window, FocusTarget target) {
+    if (target.kind == FocusTarget::Kind::Control)
+        window.focus(target.control);
+    else if (target.kind == FocusTarget::Kind::Strip)
         window.focus_tab();
 }
 
-void switch_page(WebWindow& window, int page, bool focus_strip) {
+void switch_page(WebWindow& window, int page, PageShownBy by) {
     hide_lists();
-    window.show_page((page + 4) % 4);
-    apply_page_size(window);
+    window.show_page(page);
+    focus_on(window, on_page_shown(window, by, shown_query(window), checked_query(window)));
     fit_window(window);
-    if (focus_strip)
-        window.focus_tab();
-    else
-        focus_first_control(window);
 }
 
-// Tab and Shift+Tab through the tab strip and then the page's stops in the shared order.
-void move_focus(WebWindow& window, const val& target, bool backwards) {
-    const std::vector<Control> stops = tab_stops(
-        window.current_page(), [&](Control c) { return window.shown(c); },
-        [&](Control c) { return window.checked(c); });
-    const int count = static_cast<int>(stops.size()) + 1;  // the strip is stop 0
-    int at = -1;
-    if (!closest(target, "[role=tab]").isNull()) at = 0;
-    if (const auto focused = window.control_of(target))
-        for (std::size_t i = 0; i < stops.size(); ++i)
-            if (stops[i] == *focused) at = static_cast<int>(i) + 1;
-    // From anywhere else (a result label, say) Tab goes to the first control and
-    // Shift+Tab to the strip.
-    const int next = at < 0 ? (backwards ? 0 : 1 % count) : (at + (backwards ? count - 1 : 1)) % count;
-    if (next == 0)
-        window.focus_tab();
-    else
-        window.focus(stops[static_cast<std::size_t>(next - 1)]);
+// A handler runs; unless it opened a dialog, the focus stays on a shown control.
+void click(WebWindow& window, Control id) {
+    window.click(id);
+    if (!open_dialog().isNull()) return;
+    const auto next =
+        focus_after_handler(focused_control(window), window.current_page(), shown_query(window), checked_query(window));
+    if (next) window.focus(*next);
 }
 
 void on_click(WebWindow& window, const val& target) {
@@ -118,7 +114,7 @@ void on_click(WebWindow& window, const val& target) {
         return;
     }
     if (val tab = closest(target, "[role=tab]"); !tab.isNull()) {
-        switch_page(window, std::stoi(attribute(tab, "data-page")), false);
+        switch_page(window, std::stoi(attribute(tab, "data-page")), PageShownBy::Pointer);
         return;
     }
     if (val opener = closest(target, "[data-opens]"); !opener.isNull()) {
@@ -148,7 +144,7 @@ void on_click(WebWindow& window, const val& target) {
         val::global("getSelection")().call<void>("selectAllChildren", target);
         return;
     }
-    if (kind_of(*id) == ControlKind::RadioButton || kind_of(*id) == ControlKind::Button) window.click(*id);
+    if (kind_of(*id) == ControlKind::RadioButton || kind_of(*id) == ControlKind::Button) click(window, *id);
 }
 
 void on_key(WebWindow& window, val event, const val& target) {
@@ -157,25 +153,29 @@ void on_key(WebWindow& window, val event, const val& target) {
     if (!open_dialog().isNull()) return;  // a modal dialog keeps its own keys; Esc closes it
     if (alt && !ctrl && (key == "PageDown" || key == "PageUp")) {
         event.call<void>("preventDefault");
-        switch_page(window, window.current_page() + (key == "PageDown" ? 1 : -1), false);
+        switch_page(window, stepped_page(window.current_page(), key == "PageDown" ? 1 : -1), PageShownBy::Key);
         return;
     }
     if (!closest(target, "[role=tab]").isNull() && !alt && !ctrl) {
-        const int page = key == "ArrowRight" ? window.current_page() + 1
-                         : key == "ArrowLeft" ? window.current_page() - 1
+        const int page = key == "ArrowRight" ? stepped_page(window.current_page(), 1)
+                         : key == "ArrowLeft" ? stepped_page(window.current_page(), -1)
                          : key == "Home"      ? 0
-                         : key == "End"       ? 3
+                         : key == "End"       ? page_count() - 1
                                               : -1;
         if (page != -1) {
             event.call<void>("preventDefault");
-            switch_page(window, page, true);
+            switch_page(window, page, PageShownBy::StripKey);
             return;
         }
     }
     if (key == "Tab" && !alt && !ctrl) {
-        event.call<void>("preventDefault");
         hide_lists();
-        move_focus(window, target, event["shiftKey"].as<bool>());
+        const std::vector<Control> stops =
+            tab_stops(window.current_page(), shown_query(window), checked_query(window));
+        const FocusTarget next = next_stop(stops, window.control_of(target), event["shiftKey"].as<bool>(), TabEnds::Leave);
+        if (next.kind == FocusTarget::Kind::OutOfWindow) return;
+        event.call<void>("preventDefault");
+        focus_on(window, next);
         return;
     }
     const auto id = window.control_of(target);
@@ -193,10 +193,11 @@ void on_key(WebWindow& window, val event, const val& target) {
         }
     }
     if (key == "Enter" && !alt && !ctrl) {
-        if (const auto button = enter_button(*id)) {
+        if (const auto press = enter_press(*id)) {
             event.call<void>("preventDefault");
             hide_lists();
-            window.click(*button);
+            if (press->made_whole) make_whole(window.element(*press->made_whole));
+            click(window, press->button);
         }
     }
 }
@@ -228,7 +229,7 @@ void handle_event(WebWindow& window, val event) {
         (type == "compositionend" || (type == "beforeinput" && event["inputType"].as<std::string>() == "insertText")))
         on_typed_into_decimal_box(event, target);
     else if (kind == ControlKind::DecimalBox && type == "focusout")
-        normalise_decimal_box(target);
+        make_whole(target);
     else if (kind == ControlKind::MaterialBox && type == "input")
         window.typed_into_material_box(*id);
 }

@@ -4,6 +4,9 @@
 #include "rules/accessible_names.h"
 #include "rules/handlers.h"
 #include "rules/keyboard.h"
+#include "rules/pages.h"
+#include "rules/radio_groups.h"
+#include "rules/reading_order.h"
 #include "rules/window_rules.h"
 #include "web/fit.h"
 
@@ -71,7 +74,10 @@ void WebWindow::build() {
     holder.call<void>("append", window_);
     desk.call<void>("append", holder);
 
-    for (const ControlSpec& row : catalogue()) place(row);
+    place(spec_of(Control::选择夹));
+    // Each parent's elements in reading order, so that the document's order, the order
+    // Tab meets them in coming back from the browser and a screen reader's agree.
+    for (const Control id : reading_order()) place(spec_of(id));
 }
 
 val WebWindow::parent_of(const ControlSpec& row) {
@@ -80,7 +86,7 @@ val WebWindow::parent_of(const ControlSpec& row) {
 }
 
 val WebWindow::radio_group_of(const ControlSpec& row, val& parent) {
-    const std::string key = std::string(spec_of(row.parent).name) + "/" + std::to_string(row.page);
+    const Control key = radio_group(row.id).front();
     if (const auto found = radio_groups_.find(key); found != radio_groups_.end()) return found->second;
     // display: contents keeps the buttons placed by their own boxes in the parent.
     val group = create("div", "radiogroup");
@@ -104,7 +110,7 @@ void WebWindow::place(const ControlSpec& row) {
         set_attribute(strip, "role", "tablist");
         set_attribute(strip, "aria-label", kMainWindow.title);
         tab_control.call<void>("append", strip);
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < page_count(); ++page) {
             tabs_.push_back(create("button", "tab"));
             set_attribute(tabs_[page], "role", "tab");
             set_attribute(tabs_[page], "id", "tab" + std::to_string(page));
@@ -134,6 +140,9 @@ void WebWindow::place(const ControlSpec& row) {
             if (shows_result(row.id)) {
                 control.set("className", std::string("label result"));
                 set_attribute(control, "aria-live", "polite");
+                // A click gives it the focus, as on the desktop, so that Tab goes on from
+                // it by the shared rule; it is no Tab stop.
+                set_attribute(control, "tabindex", "-1");
             }
             break;
         case ControlKind::EditBox:
@@ -188,7 +197,7 @@ void WebWindow::place(const ControlSpec& row) {
             box = create("label", "radio");
             control = create("input");
             control.set("type", std::string("radio"));
-            control.set("name", std::string(spec_of(row.parent).name) + std::to_string(row.page));
+            control.set("name", std::string(spec_of(radio_group(row.id).front()).name));
             val caption = create("span");
             caption.set("textContent", text);
             box.call<void>("append", control, caption);
@@ -349,7 +358,7 @@ void WebWindow::open_modal_window(const DiagramWindowSpec& diagram) {
 
 void WebWindow::show_page(int page) {
     page_ = page;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < page_count(); ++i) {
         const bool current = i == page;
         set_attribute(tabs_[i], "aria-selected", current ? "true" : "false");
         set_attribute(tabs_[i], "tabindex", current ? "0" : "-1");

@@ -62,7 +62,7 @@ private:
 
     std::map<Control, Placed> controls_;
     std::map<Control, int> selections_;
-    std::map<std::string, val> radio_groups_;
+    std::map<Control, val> radio_groups_;  // by the group's first button
     std::map<std::string, Control, std::less<>> by_name_;
     val window_ = val::null(), client_ = val::null();
     std::vector<val> tabs_, panels_;  // one per page
