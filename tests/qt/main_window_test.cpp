@@ -107,6 +107,22 @@ private slots:
         QCOMPARE(w.text(长方形长度编辑框), qt_text(c.after_focus_loss));
     }
 
+    void decimalEntryBoxChangesNothingForAKeyItDrops_data() { add_rows(kRejectedKeyCases); }
+
+    void decimalEntryBoxChangesNothingForAKeyItDrops() {
+        QFETCH(int, row);
+        const RejectedKeyCase& c = kRejectedKeyCases[row];
+        StartedWindow w;
+        w.type(长方形长度编辑框, qt_text(c.text));
+        auto* box = w.get<QLineEdit>(长方形长度编辑框);
+        box->setSelection(c.selection_start, c.selection_end - c.selection_start);
+        QTest::keyClick(box, c.key);
+        QCOMPARE(box->text(), qt_text(c.text));
+        const bool selected = c.selection_end > c.selection_start;
+        QCOMPARE(selected ? box->selectionStart() : box->cursorPosition(), c.selection_start);
+        QCOMPARE(selected ? box->selectionEnd() : box->cursorPosition(), c.selection_end);
+    }
+
     void decimalEntryBoxFiltersInputMethodText_data() { add_rows(kDecimalInputMethodCases); }
 
     void decimalEntryBoxFiltersInputMethodText() {

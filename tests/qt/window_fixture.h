@@ -128,6 +128,8 @@ public:
             case Key::CtrlShiftTab: press(Qt::Key_Backtab, ctrl | Qt::ShiftModifier); break;
             case Key::CtrlPageDown: press(Qt::Key_PageDown, ctrl); break;
             case Key::CtrlPageUp: press(Qt::Key_PageUp, ctrl); break;
+            case Key::AltPageDown: press(Qt::Key_PageDown, Qt::AltModifier); break;
+            case Key::AltPageUp: press(Qt::Key_PageUp, Qt::AltModifier); break;
             case Key::Enter: press(Qt::Key_Return); break;
             case Key::KeypadEnter: press(Qt::Key_Enter, Qt::KeypadModifier); break;
             case Key::Left: press(Qt::Key_Left); break;

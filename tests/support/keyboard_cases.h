@@ -1,8 +1,8 @@
 #pragma once
 // What the keyboard does in the real window, as tables that the widget tests of every
-// window system (Qt on Linux, Win32 on Windows) run against their own controls, so that
-// the builds cannot drift apart. Where a window system's own convention differs on
-// purpose, a row holds each one's expectation.
+// window system (Qt on Linux, Win32 on Windows) and the web page's tests in a browser
+// run against their own controls, so that the builds cannot drift apart. Where a
+// window system's own convention differs on purpose, a row holds each one's expectation.
 #include <span>
 #include <string_view>
 
@@ -12,7 +12,8 @@ namespace machcalc::testing {
 
 // A key as the user presses it; each window system's test maps it onto its own.
 enum class Key {
-    Tab, ShiftTab, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, Enter, KeypadEnter, Left, Right, Up, Down, CtrlC
+    Tab, ShiftTab, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, AltPageDown, AltPageUp, Enter, KeypadEnter, Left,
+    Right, Up, Down, CtrlC
 };
 
 // The page each page key leads to, and what it shows: the page's size by the tab's size
@@ -65,6 +66,8 @@ inline constexpr FirstFocusCase kFirstFocusCases[] = {
 // After the steps (the last a click on the page's tab, diagram windows closed), Tab from
 // the page's first control visits these in turn, then the tab strip, then the first
 // again; Shift+Tab goes the same way back. A radio group is one stop, a hidden box none.
+// On the web page the tab strip comes first: Tab past the last control and Shift+Tab
+// before the strip leave the page to the browser (TabEnds::Leave).
 struct TabOrderCase {
     std::string_view name;
     std::span<const UserStep> steps;
@@ -119,12 +122,14 @@ inline constexpr ResultTabCase kResultTabCases[] = {
 // A page key pressed again and again, from the block's length box or from the tab
 // strip: the pages it shows in turn (kPagesAtStart). From a control each page gets the
 // focus on its first control; on the strip the arrows turn the pages and the focus
-// stays on the strip.
+// stays on the strip. The browser keeps Ctrl+Tab and Ctrl+PgDn/PgUp for its own tabs, so
+// the web page turns its pages with Alt+PgDn/PgUp instead.
 struct PageKeyCase {
     std::string_view name;
     Key key;
     bool on_the_strip;
     std::span<const int> pages;
+    Key web_key;
 };
 
 namespace page_key_turns {
@@ -134,11 +139,11 @@ inline constexpr int kAlongTheStrip[] = {1, 2, 3};
 }  // namespace page_key_turns
 
 inline constexpr PageKeyCase kPageKeyCases[] = {
-    {"Ctrl+Tab", Key::CtrlTab, false, page_key_turns::kForward},
-    {"Ctrl+PgDn", Key::CtrlPageDown, false, page_key_turns::kForward},
-    {"Ctrl+Shift+Tab", Key::CtrlShiftTab, false, page_key_turns::kBackward},
-    {"Ctrl+PgUp", Key::CtrlPageUp, false, page_key_turns::kBackward},
-    {"Right on the tab strip", Key::Right, true, page_key_turns::kAlongTheStrip},
+    {"Ctrl+Tab", Key::CtrlTab, false, page_key_turns::kForward, Key::AltPageDown},
+    {"Ctrl+PgDn", Key::CtrlPageDown, false, page_key_turns::kForward, Key::AltPageDown},
+    {"Ctrl+Shift+Tab", Key::CtrlShiftTab, false, page_key_turns::kBackward, Key::AltPageUp},
+    {"Ctrl+PgUp", Key::CtrlPageUp, false, page_key_turns::kBackward, Key::AltPageUp},
+    {"Right on the tab strip", Key::Right, true, page_key_turns::kAlongTheStrip, Key::Right},
 };
 
 // Enter (or keypad Enter) after the steps, with the focus in a box or on a compute
@@ -189,7 +194,8 @@ inline constexpr EnterCase kEnterCases[] = {
 };
 
 // Esc with the focus on a control of the page: it closes the window, and so ends the
-// program, unless a material box's list is open, which it closes alone.
+// program, unless a material box's list is open, which it closes alone. A web page
+// cannot close its browser's tab: there Esc closes an open list and does nothing else.
 struct EscapeCase {
     std::string_view name;
     int page;
@@ -209,8 +215,9 @@ inline constexpr EscapeCase kEscapeCases[] = {
 
 // The arrow keys in a radio group follow each window system's own convention: Windows
 // goes round the group in its order, either arrow direction; Qt moves to the nearest
-// button in the arrow's direction on the screen and stops at the group's ends. Either
-// way the button reached is checked and its handler runs.
+// button in the arrow's direction on the screen and stops at the group's ends; a
+// browser goes round the group in document order, as Windows does. Either way the
+// button reached is checked and its handler runs.
 struct ArrowOutcome {
     std::span<const Control> focus;  // after each key
     int width, height;               // the window's size after the last
@@ -221,7 +228,7 @@ struct RadioArrowCase {
     std::span<const UserStep> steps;
     Control start;
     std::span<const Key> keys;
-    ArrowOutcome windows, qt;
+    ArrowOutcome windows, qt, web;
 };
 
 namespace radio_arrows {
@@ -243,20 +250,23 @@ inline constexpr RadioArrowCase kRadioArrowCases[] = {
      Control::长方形单选框,
      radio_arrows::kRightTwice,
      {radio_arrows::kHexagonThenCylinder, 370, 325},
-     {radio_arrows::kHexagonTwice, 370, 308}},
+     {radio_arrows::kHexagonTwice, 370, 308},
+     {radio_arrows::kHexagonThenCylinder, 370, 325}},
     {"shapes, Left past the first",
      {},
      Control::长方形单选框,
      radio_arrows::kLeftTwice,
      {radio_arrows::kCylinderThenHexagon, 370, 308},
-     {radio_arrows::kCylinderTwice, 370, 325}},
+     {radio_arrows::kCylinderTwice, 370, 325},
+     {radio_arrows::kCylinderThenHexagon, 370, 308}},
     // Qt finds no button below in a row of buttons.
     {"cylinder variant, Down",
      keyboard_steps::kCylinder,
      Control::圆柱实心单选框,
      radio_arrows::kDownTwice,
      {radio_arrows::kHollowThenSolid, 370, 325},
-     {radio_arrows::kSolidTwice, 370, 325}},
+     {radio_arrows::kSolidTwice, 370, 325},
+     {radio_arrows::kHollowThenSolid, 370, 325}},
 };
 
 }  // namespace machcalc::testing

@@ -33,6 +33,21 @@ inline constexpr DecimalTypingCase kDecimalInputMethodCases[] = {
     {"Chinese decimal point", "12。5", "12.5"},
 };
 
+// A key the box's filter drops, typed with part of the text selected or the caret in it:
+// nothing changes, neither the text nor the selection nor the caret (in UTF-16 units).
+struct RejectedKeyCase {
+    std::string_view name;
+    std::string_view text;
+    int selection_start, selection_end;
+    char key;
+};
+
+inline constexpr RejectedKeyCase kRejectedKeyCases[] = {
+    {"a letter over the whole text", "123.5", 0, 5, 'x'},
+    {"a space over part of it", "123.5", 1, 3, ' '},
+    {"an exponent letter at the caret", "123.5", 2, 2, 'e'},
+};
+
 // Pasted (not typed) into a decimal entry box: kept as pasted until the focus moves on.
 inline constexpr DecimalTypingCase kDecimalPasteCases[] = {
     {"trailing letters cut", "25mm", "25"},

@@ -71,6 +71,44 @@ class Page:
         box.send_keys(text or "1" + Keys.BACKSPACE)
         return box
 
+    def type_through_input_method(self, name, text):
+        """Composed by an input method (Chromium's, through CDP) and committed."""
+        box = self.control(name)
+        box.click()
+        self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                    {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        return box
+
+    def paste(self, name, text):
+        """Pasted with Ctrl+V from the clipboard."""
+        box = self.control(name)
+        box.click()
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.driver.execute_async_script(
+            "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", text)
+        self.press(Keys.CONTROL, "v")
+        return box
+
+    def focus(self, name):
+        """The focus given to the control without clicking it, as Tab would give it."""
+        self.driver.execute_script("arguments[0].focus()", self.control(name))
+
+    def focus_strip(self):
+        self.driver.execute_script("document.querySelector('[role=tab][aria-selected=true]').focus()")
+
+    def list_open(self, name):
+        """Whether the material box's list shows."""
+        return self.control(name).get_attribute("aria-expanded") == "true"
+
+    def pick_item(self, name, item):
+        """The item at the position chosen from the material box's list."""
+        box = self.control(name)
+        box.click()
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.DOWN).key_up(Keys.ALT).perform()
+        self.driver.find_element(By.CSS_SELECTOR, f'[data-of="{name}"][data-item="{item}"]').click()
+
     def pick(self, name, item):
         """The item chosen from the material box's list, opened with Alt+Down."""
         box = self.control(name)

@@ -1,9 +1,10 @@
-// Writes the window tables the page tests take from the shared C++ tables, as one JSON
-// object, so that the browser tests restate no row:
+// Writes every window table of tests/support/widget_cases.h and keyboard_cases.h as one
+// JSON object, so that the browser tests run the same rows and restate none:
 //   page_rows FILE
-// "page_sizes": kPageSizeCases (the radio buttons clicked, the page shown, the window's
-// size); "pages_at_start": kPagesAtStart; "tab_orders": kTabOrderCases whose steps are
-// page clicks and radio clicks; controls by their catalogue names.
+// Controls by their catalogue names, keys by their names in the Key enum, a user's
+// steps as {"tab": page}, {"click": name}, {"type": name, "text": …},
+// {"input_method": name, "text": …} or {"pick": name, "item": position}. The web page's
+// own expectation stands beside the desktop's where a row carries one.
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -17,57 +18,121 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+std::string name_of(Control c) { return std::string(spec_of(c).name); }
+
 Json names(std::span<const Control> controls) {
     Json list = Json::array();
-    for (const Control c : controls) list.push_back(std::string(spec_of(c).name));
+    for (const Control c : controls) list.push_back(name_of(c));
     return list;
 }
 
-// A step as the browser test performs it: {"tab": page} or {"click": name}.
+std::string key_name(Key key) {
+    switch (key) {
+        case Key::Tab: return "Tab";
+        case Key::ShiftTab: return "ShiftTab";
+        case Key::CtrlTab: return "CtrlTab";
+        case Key::CtrlShiftTab: return "CtrlShiftTab";
+        case Key::CtrlPageDown: return "CtrlPageDown";
+        case Key::CtrlPageUp: return "CtrlPageUp";
+        case Key::AltPageDown: return "AltPageDown";
+        case Key::AltPageUp: return "AltPageUp";
+        case Key::Enter: return "Enter";
+        case Key::KeypadEnter: return "KeypadEnter";
+        case Key::Left: return "Left";
+        case Key::Right: return "Right";
+        case Key::Up: return "Up";
+        case Key::Down: return "Down";
+        case Key::CtrlC: return "CtrlC";
+    }
+    return "";
+}
+
+Json keys(std::span<const Key> pressed) {
+    Json list = Json::array();
+    for (const Key k : pressed) list.push_back(key_name(k));
+    return list;
+}
+
 Json steps(std::span<const UserStep> user_steps) {
     Json list = Json::array();
     for (const UserStep& s : user_steps) {
-        if (s.step == Step::ClickTab)
-            list.push_back({{"tab", s.number}});
-        else
-            list.push_back({{"click", std::string(spec_of(s.control).name)}});
+        switch (s.step) {
+            case Step::ClickTab: list.push_back({{"tab", s.number}}); break;
+            case Step::Click: list.push_back({{"click", name_of(s.control)}}); break;
+            case Step::Type: list.push_back({{"type", name_of(s.control)}, {"text", std::string(s.text)}}); break;
+            case Step::TypeThroughInputMethod:
+                list.push_back({{"input_method", name_of(s.control)}, {"text", std::string(s.text)}});
+                break;
+            case Step::Pick: list.push_back({{"pick", name_of(s.control)}, {"item", s.number}}); break;
+        }
     }
     return list;
 }
 
-Json page_sizes() {
+Json typing(std::span<const DecimalTypingCase> cases) {
     Json rows = Json::array();
+    for (const DecimalTypingCase& c : cases)
+        rows.push_back({{"name", std::string(c.name)}, {"typed", std::string(c.typed)},
+                        {"after", std::string(c.after_focus_loss)}});
+    return rows;
+}
+
+Json all_tables() {
+    Json tables;
+    tables["decimal_typing"] = typing(kDecimalTypingCases);
+    tables["decimal_input_method"] = typing(kDecimalInputMethodCases);
+    tables["decimal_paste"] = typing(kDecimalPasteCases);
+    for (const RejectedKeyCase& c : kRejectedKeyCases)
+        tables["rejected_keys"].push_back({{"name", std::string(c.name)}, {"text", std::string(c.text)},
+                                           {"start", c.selection_start}, {"end", c.selection_end},
+                                           {"key", std::string(1, c.key)}});
     for (const PageSizeCase& c : kPageSizeCases)
-        rows.push_back({{"name", std::string(c.name)},
-                        {"radios", names(c.radios)},
-                        {"page", c.page},
-                        {"width", c.width},
-                        {"height", c.height}});
-    return rows;
-}
-
-Json pages_at_start() {
-    Json rows = Json::array();
+        tables["page_sizes"].push_back({{"name", std::string(c.name)}, {"radios", names(c.radios)}, {"page", c.page},
+                                        {"width", c.width}, {"height", c.height}});
+    for (const EndToEndCase& c : kEndToEndCases)
+        tables["end_to_end"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
+                                        {"label", name_of(c.label)}, {"line", std::string(c.line)},
+                                        {"notice", std::string(c.notice)}});
     for (const PageShown& p : kPagesAtStart)
-        rows.push_back({{"width", p.width}, {"height", p.height}, {"first", std::string(spec_of(p.first_control).name)}});
-    return rows;
-}
-
-Json tab_order_rows() {
-    Json rows = Json::array();
+        tables["pages_at_start"].push_back({{"width", p.width}, {"height", p.height}, {"first", name_of(p.first_control)}});
+    for (const FirstFocusCase& c : kFirstFocusCases)
+        tables["first_focus"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
+                                         {"focused", name_of(c.focused)}});
     for (const TabOrderCase& c : kTabOrderCases)
-        rows.push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)}, {"order", names(c.order)}});
-    return rows;
+        tables["tab_orders"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)}, {"order", names(c.order)}});
+    for (const ResultTabCase& c : kResultTabCases)
+        tables["result_tab"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
+                                        {"result", name_of(c.result)}, {"key", key_name(c.key)},
+                                        {"focused", name_of(c.focused)}});
+    for (const PageKeyCase& c : kPageKeyCases) {
+        Json pages = Json::array();
+        for (const int page : c.pages) pages.push_back(page);
+        tables["page_keys"].push_back({{"name", std::string(c.name)}, {"key", key_name(c.key)},
+                                       {"web_key", key_name(c.web_key)}, {"on_the_strip", c.on_the_strip},
+                                       {"pages", pages}});
+    }
+    for (const EnterCase& c : kEnterCases)
+        tables["enter"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
+                                   {"enter_in", name_of(c.enter_in)}, {"key", key_name(c.key)},
+                                   {"label", name_of(c.label)}, {"line", std::string(c.line)},
+                                   {"notice", std::string(c.notice)}, {"box_after", std::string(c.box_after)}});
+    for (const EscapeCase& c : kEscapeCases)
+        tables["escape"].push_back({{"name", std::string(c.name)}, {"page", c.page}, {"focused", name_of(c.focused)},
+                                    {"list_open", c.list_open}});
+    for (const RadioArrowCase& c : kRadioArrowCases)
+        tables["radio_arrows"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
+                                          {"start", name_of(c.start)}, {"keys", keys(c.keys)},
+                                          {"web", {{"focus", names(c.web.focus)}, {"width", c.web.width},
+                                                   {"height", c.web.height}}}});
+    return tables;
 }
 
 }  // namespace
 }  // namespace machcalc::testing
 
 int main(int argc, char** argv) {
-    using namespace machcalc::testing;
     if (argc != 2) return 2;
-    const Json all = {{"page_sizes", page_sizes()}, {"pages_at_start", pages_at_start()}, {"tab_orders", tab_order_rows()}};
     std::ofstream out(argv[1], std::ios::binary);
-    out << all.dump(1) << '\n';
+    out << machcalc::testing::all_tables().dump(1) << '\n';
     return out ? 0 : 1;
 }

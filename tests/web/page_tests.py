@@ -22,6 +22,7 @@ from browser import Browser
 from case_tables import Request, answer_of_click, run_case_tables
 from page import Page
 from server import StaticServer
+from window_tables import WindowTables
 
 DIST, TABLES, SHOTS = sys.argv[1:4]
 SERVER = StaticServer(DIST)
@@ -93,23 +94,11 @@ class PageSizes(PageTest):
             self.assertEqual(self.page.window_size(), [shown["width"], shown["height"]])
 
 
-class Keyboard(PageTest):
-    def test_tab_goes_through_each_page_in_reading_order(self):
-        for row in ROWS["tab_orders"]:
-            with self.subTest(row=row["name"]):
-                order = row["order"]
-                self.page.open()
-                self.do_steps(row["steps"])
-                self.assertEqual(self.page.focused_name(), order[0])
-                for name in order[1:]:
-                    self.page.press(Keys.TAB)
-                    self.assertEqual(self.page.focused_name(), name)
-                for name in reversed(order[:-1]):
-                    self.page.press(Keys.SHIFT, Keys.TAB)
-                    self.assertEqual(self.page.focused_name(), name)
-                self.page.press(Keys.SHIFT, Keys.TAB)
-                self.assertEqual(self.page.focused_name(), "tab strip")
+class SharedWindowTables(WindowTables, PageTest):
+    rows = ROWS
 
+
+class Keyboard(PageTest):
     def test_enter_in_the_last_box_computes(self):
         done = set()
         for request, answer in table_rows("line"):
@@ -154,15 +143,6 @@ class Keyboard(PageTest):
             self.assertEqual(self.page.current_page(), page)
             self.assertEqual(self.page.focused_name(), "tab strip")
 
-    def test_alt_page_keys_turn_the_pages_from_a_box(self):
-        for key, pages in [(Keys.PAGE_DOWN, [1, 2, 3, 0]), (Keys.PAGE_UP, [3, 2, 1, 0])]:
-            with self.subTest(key="Alt+PgDn" if key == Keys.PAGE_DOWN else "Alt+PgUp"):
-                self.page.open()
-                self.page.click("长方形长度编辑框")
-                for page in pages:
-                    self.page.press(Keys.ALT, key)
-                    self.assertEqual(self.page.current_page(), page)
-                    self.assertEqual(self.page.focused_name(), ROWS["pages_at_start"][page]["first"])
 
 
 # Whether the page scrolls sideways, and the named controls and open dialogs whose

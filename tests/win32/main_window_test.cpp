@@ -188,6 +188,24 @@ TEST_P(DecimalTypingTest, FiltersTypingAndNormalisesOnFocusLoss) {
 
 INSTANTIATE_TEST_SUITE_P(Typing, DecimalTypingTest, ::testing::ValuesIn(kDecimalTypingCases));
 
+class RejectedKeyTest : public ::testing::TestWithParam<RejectedKeyCase> {};
+
+TEST_P(RejectedKeyTest, ChangesNothing) {
+    const RejectedKeyCase& c = GetParam();
+    StartedWindow w;
+    w.type(长方形长度编辑框, c.text);
+    const HWND box = w.get(长方形长度编辑框);
+    SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(c.selection_start), static_cast<LPARAM>(c.selection_end));
+    w.type(长方形长度编辑框, std::string(1, c.key));
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(w.text(长方形长度编辑框), c.text);
+    EXPECT_EQ(start, static_cast<DWORD>(c.selection_start));
+    EXPECT_EQ(end, static_cast<DWORD>(c.selection_end));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, RejectedKeyTest, ::testing::ValuesIn(kRejectedKeyCases));
+
 class DecimalInputMethodTest : public ::testing::TestWithParam<DecimalTypingCase> {};
 
 TEST_P(DecimalInputMethodTest, FiltersAnInputMethodsCharacters) {

@@ -135,6 +135,14 @@ void StartedWindow::press(Key key) {
         case Key::CtrlShiftTab: press(VK_TAB, true, true); break;
         case Key::CtrlPageDown: press(VK_NEXT, true); break;
         case Key::CtrlPageUp: press(VK_PRIOR, true); break;
+        case Key::AltPageDown:
+        case Key::AltPageUp: {
+            // With Alt held a key arrives as WM_SYSKEYDOWN, bit 29 set.
+            const HWND target = GetFocus() ? GetFocus() : window.handle();
+            PostMessageW(target, WM_SYSKEYDOWN, key == Key::AltPageDown ? VK_NEXT : VK_PRIOR, 1 | (1 << 29));
+            pump();
+            break;
+        }
         case Key::Enter: press(VK_RETURN); break;
         case Key::KeypadEnter: press(VK_RETURN, false, false, true); break;
         case Key::Left: press(VK_LEFT); break;
