@@ -158,6 +158,13 @@ class Page:
             chain.key_up(m)
         chain.perform()
 
+    def document_order(self, names):
+        """The named controls in the order the document holds them, which a screen reader
+        reads and the browser's own Tab follows."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('[data-name]')].map(e => e.getAttribute('data-name'))"
+            "    .filter(n => arguments[0].includes(n));", names)
+
     def focused_name(self):
         """The focused control's data-name, "tab strip" on a tab, or its tag."""
         return self.driver.execute_script(

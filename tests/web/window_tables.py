@@ -95,6 +95,7 @@ class WindowTables:
                 self.page.open()
                 self.browser.driver.execute_script(_WATCH_KEYS)
                 self.do_steps(row["steps"])
+                self.assertEqual(self.page.document_order(order), order, "the elements in the document")
                 self.assertEqual(self.page.focused_name(), order[0])
                 for name in order[1:]:
                     self.press("Tab")
