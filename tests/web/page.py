@@ -65,9 +65,11 @@ class Page:
         self.type(name, text).send_keys(Keys.TAB)
 
     def type(self, name, text):
-        """Typed key by key into the box; nothing typed is a character typed and deleted."""
+        """Typed key by key into the box over all its text; nothing typed is a character
+        typed and deleted."""
         box = self.control(name)
         box.click()
+        box.send_keys(Keys.CONTROL, "a")
         box.send_keys(text or "1" + Keys.BACKSPACE)
         return box
 

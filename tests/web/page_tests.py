@@ -99,6 +99,26 @@ class SharedWindowTables(WindowTables, PageTest):
 
 
 class Keyboard(PageTest):
+    ENTER_SAMPLES = 30
+    SEED = 20261213
+
+    def test_enter_gives_the_line_a_click_gives(self):
+        """Random cylinders whose diameter has more digits than a box keeps: Enter in the
+        diameter box and a click on 计算 give the same line."""
+        rng = random.Random(self.SEED)
+        self.page.open()
+        self.page.click("圆柱形单选框")
+        for _ in range(self.ENTER_SAMPLES):
+            diameter = f"{rng.uniform(1, 400):.7f}"
+            length = str(rng.randint(1, 6000))
+            with self.subTest(diameter=diameter, length=length):
+                self.page.type_and_leave("圆柱长度编辑框", length)
+                self.page.type("圆柱直径编辑框", diameter).send_keys(Keys.ENTER)
+                by_enter = self.page.text("圆柱体重量标签")
+                self.page.type("圆柱直径编辑框", diameter)
+                self.page.click("圆柱体计算按钮")
+                self.assertEqual(by_enter, self.page.text("圆柱体重量标签"))
+
     def test_enter_in_the_last_box_computes(self):
         done = set()
         for request, answer in table_rows("line"):
