@@ -8,6 +8,7 @@
 #include "rules/keyboard.h"
 #include "rules/pages.h"
 #include "web/fit.h"
+#include "web/material_list.h"
 #include "web/web_window.h"
 
 namespace machcalc::web {
@@ -23,23 +24,6 @@ val closest(const val& target, const char* selector) {
 }
 
 ControlKind kind_of(Control id) { return spec_of(id).kind; }
-
-val list_of(const WebWindow& window, Control box) {
-    return window.element(box)["parentNode"].call<val>("querySelector", std::string("ul"));
-}
-
-void show_list(const WebWindow& window, Control box, bool shown) {
-    val list = list_of(window, box);
-    list.set("hidden", !shown);
-    val element = window.element(box);
-    set_attribute(element, "aria-expanded", shown ? "true" : "false");
-}
-
-void hide_lists() {
-    val lists = document().call<val>("querySelectorAll", std::string("ul.materials"));
-    const int count = lists["length"].as<int>();
-    for (int i = 0; i < count; ++i) lists[i].set("hidden", true);
-}
 
 // What is typed goes through the box's filter as the desktop boxes' key and input-method
 // events do; pasted or dropped text goes in as it is, as it does there. Typed keys
@@ -93,7 +77,7 @@ void focus_on(WebWindow& window, FocusTarget target) {
 }
 
 void switch_page(WebWindow& window, int page, PageShownBy by) {
-    hide_lists();
+    close_lists(window);
     window.show_page(page);
     focus_on(window, on_page_shown(window, by, shown_query(window), checked_query(window)));
     fit_window(window);
@@ -120,9 +104,10 @@ void on_click(WebWindow& window, const val& target) {
     if (val opener = closest(target, "[data-opens]"); !opener.isNull()) {
         const val box = opener["parentNode"].call<val>("querySelector", std::string("input"));
         if (const auto id = window.control_of(box)) {
-            const bool shown = list_of(window, *id)["hidden"].as<bool>();
-            hide_lists();
-            show_list(window, *id, shown);
+            if (list_open(window, *id))
+                close_lists(window);
+            else
+                open_list(window, *id);
             window.focus(*id);
         }
         return;
@@ -131,12 +116,12 @@ void on_click(WebWindow& window, const val& target) {
         const val box = item["parentNode"]["parentNode"].call<val>("querySelector", std::string("input"));
         if (const auto id = window.control_of(box)) {
             window.pick(*id, std::stoi(attribute(item, "data-item")));
-            show_list(window, *id, false);
+            close_lists(window);
             window.focus(*id);
         }
         return;
     }
-    hide_lists();
+    close_lists(window);
     const auto id = window.control_of(target);
     if (!id) return;
     if (shows_result(*id)) {
@@ -147,10 +132,37 @@ void on_click(WebWindow& window, const val& target) {
     if (kind_of(*id) == ControlKind::RadioButton || kind_of(*id) == ControlKind::Button) click(window, *id);
 }
 
+// The list's keys (material_list.h); whether the key was one of them. Enter computes only
+// while the list is closed.
+bool on_material_box_key(WebWindow& window, Control box, const std::string& key, bool alt) {
+    const bool open = list_open(window, box);
+    if (key == "ArrowDown" && !open) {
+        open_list(window, box);
+        return true;
+    }
+    if (!open) return false;
+    if ((key == "ArrowDown" || key == "ArrowUp") && !alt) {
+        move_highlight(window, box, key == "ArrowDown" ? 1 : -1);
+        return true;
+    }
+    if (key == "Enter" && !alt) {
+        pick_highlighted(window, box);
+        return true;
+    }
+    if (key == "Escape" || (key == "ArrowUp" && alt)) {
+        close_lists(window);
+        return true;
+    }
+    return key == "ArrowDown";  // Alt+Down on an open list
+}
+
 void on_key(WebWindow& window, val event, const val& target) {
     const std::string key = event["key"].as<std::string>();
     const bool alt = event["altKey"].as<bool>(), ctrl = event["ctrlKey"].as<bool>();
     if (!open_dialog().isNull()) return;  // a modal dialog keeps its own keys; Esc closes it
+    // While an input method composes, its keys are its own: Enter confirms a candidate,
+    // Esc cancels, Tab moves among candidates. 229 is the code a browser gives them.
+    if (event["isComposing"].as<bool>() || event["keyCode"].as<int>() == 229) return;
     if (alt && !ctrl && (key == "PageDown" || key == "PageUp")) {
         event.call<void>("preventDefault");
         switch_page(window, stepped_page(window.current_page(), key == "PageDown" ? 1 : -1), PageShownBy::Key);
@@ -169,7 +181,7 @@ void on_key(WebWindow& window, val event, const val& target) {
         }
     }
     if (key == "Tab" && !alt && !ctrl) {
-        hide_lists();
+        close_lists(window);
         const std::vector<Control> stops =
             tab_stops(window.current_page(), shown_query(window), checked_query(window));
         const FocusTarget next = next_stop(stops, window.control_of(target), event["shiftKey"].as<bool>(), TabEnds::Leave);
@@ -180,22 +192,14 @@ void on_key(WebWindow& window, val event, const val& target) {
     }
     const auto id = window.control_of(target);
     if (!id) return;
-    if (kind_of(*id) == ControlKind::MaterialBox) {
-        if (alt && key == "ArrowDown") {
-            event.call<void>("preventDefault");
-            show_list(window, *id, true);
-            return;
-        }
-        if (key == "Escape" && !list_of(window, *id)["hidden"].as<bool>()) {
-            event.call<void>("preventDefault");
-            show_list(window, *id, false);
-            return;
-        }
+    if (kind_of(*id) == ControlKind::MaterialBox && !ctrl && on_material_box_key(window, *id, key, alt)) {
+        event.call<void>("preventDefault");
+        return;
     }
     if (key == "Enter" && !alt && !ctrl) {
         if (const auto press = enter_press(*id)) {
             event.call<void>("preventDefault");
-            hide_lists();
+            close_lists(window);
             if (press->made_whole) make_whole(window.element(*press->made_whole));
             click(window, press->button);
         }

@@ -169,9 +169,12 @@ void WebWindow::place(const ControlSpec& row) {
             set_attribute(control, "role", "combobox");
             set_attribute(control, "aria-expanded", "false");
             set_attribute(control, "aria-controls", element_id(row.id) + "-list");
+            // A screen reader reaches it by touch; the keyboard opens the list from the box.
             val opener = create("button", "opener");
             set_attribute(opener, "tabindex", "-1");
-            set_attribute(opener, "aria-hidden", "true");
+            set_attribute(opener, "aria-label", "材料列表");
+            set_attribute(opener, "aria-controls", element_id(row.id) + "-list");
+            set_attribute(opener, "aria-expanded", "false");
             set_attribute(opener, "data-opens", row.name);
             val list = create("ul", "materials");
             set_attribute(list, "role", "listbox");
@@ -180,6 +183,8 @@ void WebWindow::place(const ControlSpec& row) {
             for (std::size_t i = 0; i < DENSITY_TABLE.size(); ++i) {
                 val item = create("li");
                 set_attribute(item, "role", "option");
+                set_attribute(item, "id", element_id(row.id) + "-item" + std::to_string(i));
+                set_attribute(item, "aria-selected", "false");
                 set_attribute(item, "data-item", std::to_string(i));
                 set_attribute(item, "data-of", row.name);
                 item.set("textContent", std::string(DENSITY_TABLE[i].name));

@@ -217,6 +217,22 @@ private slots:
         if (c.notice.empty()) QCOMPARE(name_of(w.focused()), name_of(c.enter_in));
     }
 
+    void materialBoxKeysPickAnItem_data() { add_rows(kMaterialKeyCases); }
+
+    void materialBoxKeysPickAnItem() {
+        QFETCH(int, row);
+        const MaterialKeyCase& c = kMaterialKeyCases[row];
+        StartedWindow w;
+        ModalWatcher watcher;
+        w.run(enter_steps::kBlock);
+        w.get(长方形比重组合框)->setFocus(Qt::TabFocusReason);
+        for (const Key key : c.keys) w.press(key);
+        QCOMPARE(w.text(长方形比重组合框), qt_text(c.box_after));
+        w.click(长方体计算按钮);
+        QCOMPARE(w.text(长方体重量标签), qt_text(c.line));
+        QVERIFY(watcher.seen().empty());
+    }
+
     void enterInTheAboutBoxStartsANewLine() {
         StartedWindow w;
         w.click_tab(3);

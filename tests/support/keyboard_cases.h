@@ -193,6 +193,32 @@ inline constexpr EnterCase kEnterCases[] = {
      Control::倾斜角度标签, "倾斜角度 = ？", "必要参数不能为空", ""},
 };
 
+// Keys pressed in the block's material box after the block's sizes are typed, then a
+// click on 计算: what the box shows and the line, the same as a pick with the mouse gives.
+// On the desktop Down in a closed box picks the next item; the web page's box is the
+// web's combobox, where Down opens the list, the arrows move in it and Enter picks.
+// Neither goes round past the last item.
+struct MaterialKeyCase {
+    std::string_view name;
+    std::span<const Key> keys, web_keys;
+    std::string_view box_after;
+    std::string_view line;
+};
+
+namespace material_keys {
+inline constexpr Key kDownTwice[] = {Key::Down, Key::Down};
+inline constexpr Key kOpenDownTwicePick[] = {Key::Down, Key::Down, Key::Down, Key::Enter};
+inline constexpr Key kDownSixTimes[] = {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down};
+inline constexpr Key kOpenDownSixTimesPick[] = {Key::Down, Key::Down, Key::Down, Key::Down,
+                                                Key::Down, Key::Down, Key::Down, Key::Enter};
+}  // namespace material_keys
+
+inline constexpr MaterialKeyCase kMaterialKeyCases[] = {
+    {"the third item", material_keys::kDownTwice, material_keys::kOpenDownTwicePick, "铝", "材料重量= 0.135 (kg)"},
+    {"past the last item", material_keys::kDownSixTimes, material_keys::kOpenDownSixTimesPick, "不锈钢",
+     "材料重量= 0.39 (kg)"},
+};
+
 // Esc with the focus on a control of the page: it closes the window, and so ends the
 // program, unless a material box's list is open, which it closes alone. A web page
 // cannot close its browser's tab: there Esc closes an open list and does nothing else.

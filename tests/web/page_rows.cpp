@@ -116,6 +116,10 @@ Json all_tables() {
                                    {"enter_in", name_of(c.enter_in)}, {"key", key_name(c.key)},
                                    {"label", name_of(c.label)}, {"line", std::string(c.line)},
                                    {"notice", std::string(c.notice)}, {"box_after", std::string(c.box_after)}});
+    for (const MaterialKeyCase& c : kMaterialKeyCases)
+        tables["material_keys"].push_back({{"name", std::string(c.name)}, {"steps", steps(enter_steps::kBlock)},
+                                           {"web_keys", keys(c.web_keys)}, {"box_after", std::string(c.box_after)},
+                                           {"line", std::string(c.line)}});
     for (const EscapeCase& c : kEscapeCases)
         tables["escape"].push_back({{"name", std::string(c.name)}, {"page", c.page}, {"focused", name_of(c.focused)},
                                     {"list_open", c.list_open}});

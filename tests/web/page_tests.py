@@ -10,7 +10,10 @@ Content-Security-Policy violation, an uncaught error or a console error in the p
 import json
 import os
 import random
+import shutil
+import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
@@ -25,6 +28,7 @@ from server import StaticServer
 from window_tables import WindowTables
 
 DIST, TABLES, SHOTS = sys.argv[1:4]
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SERVER = StaticServer(DIST)
 PHONE_VIEWPORTS = [(360, 740), (740, 360)]
 
@@ -163,6 +167,160 @@ class Keyboard(PageTest):
             self.assertEqual(self.page.current_page(), page)
             self.assertEqual(self.page.focused_name(), "tab strip")
 
+
+
+class MaterialList(PageTest):
+    BOX = "长方形比重组合框"
+
+    def state(self):
+        """The box's and its button's ARIA state, and what the list shows."""
+        return self.browser.driver.execute_script(
+            "const box = arguments[0], frame = box.parentNode, list = frame.querySelector('ul'),"
+            "      opener = frame.querySelector('button'), active = box.getAttribute('aria-activedescendant');"
+            "return {expanded: box.getAttribute('aria-expanded'), opener: opener.getAttribute('aria-expanded'),"
+            "        shown: !list.hidden, active: active && document.getElementById(active).textContent,"
+            "        selected: [...list.querySelectorAll('[aria-selected=true]')].map(e => e.textContent)};",
+            self.page.control(self.BOX))
+
+    def closed(self):
+        return {"expanded": "false", "opener": "false", "shown": False, "active": None, "selected": []}
+
+    def open_at(self, item):
+        return {"expanded": "true", "opener": "true", "shown": True, "active": item, "selected": [item]}
+
+    def test_the_list_opens_moves_and_closes_by_the_webs_combobox_keys(self):
+        self.page.open()
+        self.page.focus(self.BOX)
+        self.assertEqual(self.state(), self.closed())
+        for keys, item in [((Keys.ALT, Keys.DOWN), "紫铜"), ((Keys.DOWN,), "45"), ((Keys.DOWN,), "铝"),
+                           ((Keys.UP,), "45"), ((Keys.UP,), "紫铜"), ((Keys.UP,), "紫铜")]:
+            self.page.press(*keys)
+            self.assertEqual(self.state(), self.open_at(item))
+        self.page.press(Keys.ESCAPE)
+        self.assertEqual(self.state(), self.closed())
+        self.assertEqual(self.page.focused_name(), self.BOX)
+
+    def test_tab_a_click_elsewhere_and_a_page_change_close_the_list(self):
+        for name, close in [("Tab", lambda: self.page.press(Keys.TAB)),
+                            ("a click elsewhere", lambda: self.page.click("长方形单选框")),
+                            ("Alt+PgDn", lambda: self.page.press(Keys.ALT, Keys.PAGE_DOWN))]:
+            with self.subTest(close=name):
+                self.page.open()
+                self.page.focus(self.BOX)
+                self.page.press(Keys.DOWN)
+                self.assertEqual(self.state(), self.open_at("紫铜"))
+                close()
+                self.assertEqual(self.state(), self.closed())
+
+    def test_its_button_is_named_for_a_screen_reader_and_no_tab_stop(self):
+        self.page.open()
+        opener = self.browser.driver.execute_script(
+            "return arguments[0].parentNode.querySelector('button')", self.page.control(self.BOX))
+        self.assertEqual([opener.get_attribute(a) for a in ("aria-label", "aria-hidden", "tabindex")],
+                         ["材料列表", None, "-1"])
+        opener.click()
+        self.assertEqual(self.state(), self.open_at("紫铜"))
+        self.assertEqual(self.page.focused_name(), self.BOX)
+        opener.click()
+        self.assertEqual(self.state(), self.closed())
+
+
+class InputMethod(PageTest):
+    def compose(self, text):
+        self.browser.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                            {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+
+    def test_enter_confirming_a_candidate_computes_nothing(self):
+        """The block's thickness composed by an input method: an Enter while it composes
+        is the input method's; once the text is committed, Enter computes."""
+        self.page.open()
+        self.page.type_and_leave("长方形长度编辑框", "100")
+        self.page.type_and_leave("长方形宽度编辑框", "50")
+        self.page.click("长方形料厚编辑框")
+        self.compose("10")
+        self.page.press(Keys.ENTER)
+        self.assertEqual(self.page.open_dialogs(), [])
+        self.assertEqual(self.page.text("长方体重量标签"), "材料重量：（kg）")
+        self.assertEqual(self.page.focused_name(), "长方形料厚编辑框")
+        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": "10"})
+        self.page.press(Keys.ENTER)
+        self.assertEqual(self.page.text("长方体重量标签"), "材料重量= 0.445 (kg)")
+
+    def test_esc_during_a_composition_leaves_the_list_open(self):
+        self.page.open()
+        self.page.click("长方形比重组合框")
+        self.page.press(Keys.ALT, Keys.DOWN)
+        self.compose("7")
+        self.page.press(Keys.ESCAPE)
+        self.assertTrue(self.page.list_open("长方形比重组合框"))
+
+
+_CSS_MARK = "--machcalc-build"
+
+
+class Updates(PageTest):
+    """A new build put on the server while a page of the old one is open."""
+
+    def build_again(self, site, work):
+        """The folder written again by the build's own step, from the same program and
+        pictures and a page whose style sheet has changed."""
+        page, program, assets = (os.path.join(work, d) for d in ("page", "program", "assets"))
+        shutil.copytree(os.path.join(ROOT, "src", "web", "page"), page)
+        with open(os.path.join(page, "style.css"), "a", encoding="utf-8") as f:
+            f.write(f"html {{ {_CSS_MARK}: 2; }}\n")
+        os.makedirs(program)
+        os.makedirs(assets)
+        for name in ("machcalc.js", "machcalc.wasm"):
+            shutil.copy(os.path.join(site, name), program)
+        for name in ("triangle.jpg", "arc2r.jpg", "arc4r.jpg"):
+            shutil.copy(os.path.join(site, name), assets)
+        for size in (192, 512):
+            shutil.copy(os.path.join(site, f"icon-{size}.png"), os.path.join(assets, f"machcalc-{size}.png"))
+        subprocess.run(["cmake", "-DVERSION=test", f"-DPAGE={page}", f"-DPROGRAM={program}", f"-DASSETS={assets}",
+                        f"-DOUT={site}", "-P", os.path.join(ROOT, "cmake", "web_dist.cmake")], check=True)
+
+    def css_mark(self):
+        return self.browser.driver.execute_script(
+            "return getComputedStyle(document.documentElement).getPropertyValue(arguments[0]).trim()", _CSS_MARK)
+
+    def test_a_new_build_waits_for_the_old_page_and_is_then_served_whole(self):
+        driver = self.browser.driver
+        driver.set_script_timeout(20)
+        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
+            site = os.path.join(work, "web")
+            shutil.copytree(DIST, site)
+            # A server that lets the browser keep files an hour, as many do.
+            server = StaticServer(site, cache_seconds=3600)
+            server.start()
+            try:
+                page = Page(self.browser, server.url)
+                page.open()
+                driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+                page.reload()  # now under the worker
+                self.build_again(site, work)
+                waiting = driver.execute_async_script(
+                    "const done = arguments[0];"
+                    "navigator.serviceWorker.getRegistration().then(async (r) => {"
+                    "  await r.update();"
+                    "  while (r.installing) await new Promise((ok) => setTimeout(ok, 50));"
+                    "  done(r.waiting !== null);"
+                    "});")
+                self.assertTrue(waiting, "the new worker waits while the old page is open")
+                self.assertEqual(self.css_mark(), "", "the old page keeps its build")
+                for _ in range(3):
+                    driver.get("about:blank")
+                    page.open()
+                    if self.css_mark():
+                        break
+                self.assertEqual(self.css_mark(), "2", "the new build after the old page is gone")
+                request, answer = table_rows("line")[0]
+                server.stop()
+                page.reload()
+                self.assertEqual(self.css_mark(), "2")
+                request.set_up(page)
+                self.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer)
+            finally:
+                server.stop()
 
 
 # Whether the page scrolls sideways, and the named controls and open dialogs whose

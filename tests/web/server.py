@@ -10,13 +10,25 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".webmanifest": "application/manifest+json"}
 
+    def __init__(self, *args, cache_seconds=0, **kwargs):
+        self._cache_seconds = cache_seconds
+        super().__init__(*args, **kwargs)
+
+    def end_headers(self):
+        if self._cache_seconds:
+            self.send_header("Cache-Control", f"max-age={self._cache_seconds}")
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
 
 class StaticServer:
-    def __init__(self, folder):
-        self._handler = functools.partial(_QuietHandler, directory=folder)
+    """cache_seconds: how long the browser may keep a file without asking again, as a
+    server that sends Cache-Control lets it."""
+
+    def __init__(self, folder, cache_seconds=0):
+        self._handler = functools.partial(_QuietHandler, directory=folder, cache_seconds=cache_seconds)
         self.port = 0
         self._server = None
 
@@ -30,5 +42,8 @@ class StaticServer:
         return f"http://127.0.0.1:{self.port}/"
 
     def stop(self):
+        if self._server is None:
+            return
         self._server.shutdown()
         self._server.server_close()
+        self._server = None

@@ -152,6 +152,21 @@ class WindowTables:
                 if not row["notice"]:
                     self.assertEqual(self.page.focused_name(), row["enter_in"])
 
+    def test_material_box_keys_pick_an_item(self):
+        for row in self.rows["material_keys"]:
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                self.do_steps(row["steps"])
+                self.page.focus("长方形比重组合框")
+                for key in row["web_keys"]:
+                    self.press(key)
+                self.assertEqual(self.page.open_dialogs(), [], "Enter picked rather than computed")
+                self.assertFalse(self.page.list_open("长方形比重组合框"))
+                self.assertEqual(self.value("长方形比重组合框"), row["box_after"])
+                self.page.click("长方体计算按钮")
+                self.assertEqual(self.page.notice_text(), None)
+                self.assertEqual(self.page.text("长方体重量标签"), row["line"])
+
     def test_escape_closes_an_open_list_and_nothing_else(self):
         for row in self.rows["escape"]:
             with self.subTest(row=row["name"]):

@@ -493,6 +493,23 @@ TEST_P(EnterTest, ClicksTheComputeButton) {
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, EnterTest, ::testing::ValuesIn(kEnterCases));
 
+class MaterialKeyTest : public ::testing::TestWithParam<MaterialKeyCase> {};
+
+TEST_P(MaterialKeyTest, PicksAnItem) {
+    const MaterialKeyCase& c = GetParam();
+    StartedWindow w;
+    ModalWatcher watcher(w.window.handle());
+    w.run(enter_steps::kBlock);
+    w.focus(长方形比重组合框);
+    for (const Key key : c.keys) w.press(key);
+    EXPECT_EQ(w.text(长方形比重组合框), c.box_after);
+    w.click(长方体计算按钮);
+    EXPECT_EQ(w.text(长方体重量标签), c.line);
+    EXPECT_TRUE(watcher.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, MaterialKeyTest, ::testing::ValuesIn(kMaterialKeyCases));
+
 class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapeTest, ClosesTheWindowOrAnOpenList) {

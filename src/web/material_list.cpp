@@ -1,0 +1,81 @@
+#include "web/material_list.h"
+
+#include <string>
+
+#include "material/density.h"
+#include "web/web_window.h"
+
+namespace machcalc::web {
+namespace {
+
+constexpr int kItems = static_cast<int>(DENSITY_TABLE.size());
+
+val list_of(const WebWindow& window, Control box) {
+    return window.element(box)["parentNode"].call<val>("querySelector", std::string("ul"));
+}
+
+val opener_of(const WebWindow& window, Control box) {
+    return window.element(box)["parentNode"].call<val>("querySelector", std::string("button"));
+}
+
+// The highlighted item's position, or none.
+std::optional<int> highlighted(const WebWindow& window, Control box) {
+    const val items = list_of(window, box)["children"];
+    for (int i = 0; i < kItems; ++i)
+        if (attribute(items[i], "aria-selected") == "true") return i;
+    return std::nullopt;
+}
+
+void highlight(WebWindow& window, Control box, int position) {
+    const val items = list_of(window, box)["children"];
+    for (int i = 0; i < kItems; ++i) {
+        val item = items[i];
+        set_attribute(item, "aria-selected", i == position ? "true" : "false");
+    }
+    val input = window.element(box);
+    set_attribute(input, "aria-activedescendant", attribute(items[position], "id"));
+}
+
+void set_expanded(WebWindow& window, Control box, bool expanded) {
+    const std::string value = expanded ? "true" : "false";
+    list_of(window, box).set("hidden", !expanded);
+    val input = window.element(box), opener = opener_of(window, box);
+    set_attribute(input, "aria-expanded", value);
+    set_attribute(opener, "aria-expanded", value);
+    if (expanded) return;
+    input.call<void>("removeAttribute", std::string("aria-activedescendant"));
+    const val items = list_of(window, box)["children"];
+    for (int i = 0; i < kItems; ++i) {
+        val item = items[i];
+        set_attribute(item, "aria-selected", "false");
+    }
+}
+
+}  // namespace
+
+bool list_open(const WebWindow& window, Control box) { return !list_of(window, box)["hidden"].as<bool>(); }
+
+void open_list(WebWindow& window, Control box) {
+    close_lists(window);
+    set_expanded(window, box, true);
+    const int current = window.list_selection(box);
+    highlight(window, box, current < 0 ? 0 : current);
+}
+
+void close_lists(WebWindow& window) {
+    for (const ControlSpec& row : catalogue())
+        if (row.kind == ControlKind::MaterialBox) set_expanded(window, row.id, false);
+}
+
+void move_highlight(WebWindow& window, Control box, int step) {
+    const int at = highlighted(window, box).value_or(0);
+    const int next = at + step;
+    highlight(window, box, next < 0 ? 0 : next >= kItems ? kItems - 1 : next);
+}
+
+void pick_highlighted(WebWindow& window, Control box) {
+    if (const auto position = highlighted(window, box)) window.pick(box, *position);
+    set_expanded(window, box, false);
+}
+
+}  // namespace machcalc::web
