@@ -93,6 +93,12 @@ class Page:
         self.press(Keys.CONTROL, "v")
         return box
 
+    def clipboard_text(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        return self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+
     def focus(self, name):
         """The focus given to the control without clicking it, as Tab would give it."""
         self.driver.execute_script("arguments[0].focus()", self.control(name))

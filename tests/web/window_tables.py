@@ -70,13 +70,17 @@ class WindowTables:
                     "const b = arguments[0]; return [b.value, b.selectionStart, b.selectionEnd];", box),
                     [row["text"], row["start"], row["end"]])
 
-    def test_user_steps_end_in_their_line_or_notice(self):
+    def test_user_steps_end_in_their_line_or_notice_and_the_line_copies(self):
         for row in self.rows["end_to_end"]:
             with self.subTest(row=row["name"]):
                 self.page.open()
                 self.do_steps(row["steps"])
                 self.assertEqual(self.page.notice_text(), row["notice"] or None)
                 self.assertEqual(self.page.text(row["label"]), row["line"])
+                if not row["notice"]:
+                    self.page.click(row["label"])
+                    self.press("CtrlC")
+                    self.assertEqual(self.page.clipboard_text(), row["line"])
 
     def test_the_first_control_has_the_focus(self):
         for row in self.rows["first_focus"]:
