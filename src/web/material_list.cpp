@@ -51,6 +51,19 @@ void set_expanded(WebWindow& window, Control box, bool expanded) {
     }
 }
 
+// Below the box, as a list drops down on the desktop, where the window's client area has
+// room for it; above the box where it has not (the block's box sits low in a short
+// window), so that every item can be seen and picked. The client area clips what lies
+// outside it, as the desktop window does.
+void place(const WebWindow& window, Control box) {
+    val list = list_of(window, box);
+    list["classList"].call<void>("remove", std::string("upward"));
+    const val client = window.element(box).call<val>("closest", std::string(".client"));
+    const double list_bottom = list.call<val>("getBoundingClientRect")["bottom"].as<double>();
+    const double client_bottom = client.call<val>("getBoundingClientRect")["bottom"].as<double>();
+    if (list_bottom > client_bottom) list["classList"].call<void>("add", std::string("upward"));
+}
+
 }  // namespace
 
 bool list_open(const WebWindow& window, Control box) { return !list_of(window, box)["hidden"].as<bool>(); }
@@ -58,6 +71,7 @@ bool list_open(const WebWindow& window, Control box) { return !list_of(window, b
 void open_list(WebWindow& window, Control box) {
     close_lists(window);
     set_expanded(window, box, true);
+    place(window, box);
     const int current = window.list_selection(box);
     highlight(window, box, current < 0 ? 0 : current);
 }

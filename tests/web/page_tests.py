@@ -212,6 +212,22 @@ class MaterialList(PageTest):
                 close()
                 self.assertEqual(self.state(), self.closed())
 
+    def test_every_item_of_an_open_list_lies_inside_the_window(self):
+        for shape, box in [("长方形单选框", "长方形比重组合框"), ("圆柱形单选框", "圆柱比重组合框"),
+                           ("六角形单选框", "六角比重组合框")]:
+            with self.subTest(box=box):
+                self.page.open()
+                self.page.click(shape)
+                self.page.focus(box)
+                self.page.press(Keys.DOWN)
+                self.assertEqual(self.browser.driver.execute_script(
+                    "const box = arguments[0], client = box.closest('.client').getBoundingClientRect();"
+                    "return [...box.parentNode.querySelectorAll('li')].filter(li => {"
+                    "  const r = li.getBoundingClientRect();"
+                    "  return r.top < client.top || r.bottom > client.bottom ||"
+                    "         r.left < client.left || r.right > client.right;"
+                    "}).map(li => li.textContent);", self.page.control(box)), [])
+
     def test_its_button_is_named_for_a_screen_reader_and_no_tab_stop(self):
         self.page.open()
         opener = self.browser.driver.execute_script(
