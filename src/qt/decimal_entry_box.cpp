@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "entry/decimal_entry_box.h"
-#include "rules/decimal_box.h"
 #include "qt/qt_text.h"
+#include "rules/decimal_box.h"
 
 namespace machcalc {
 namespace {

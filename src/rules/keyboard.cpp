@@ -30,22 +30,21 @@ bool is_entry(ControlKind kind) {
     return kind == ControlKind::EditBox || kind == ControlKind::DecimalBox || kind == ControlKind::MaterialBox;
 }
 
-// A compute button on the same page, in the given parent.
-std::optional<Control> button_in(int page, Control parent) {
-    for (const ControlSpec& row : catalogue())
-        if (row.kind == ControlKind::Button && row.page == page && row.parent == parent) return row.id;
-    return std::nullopt;
-}
-
 std::optional<Control> compute_button_for(Control focused) {
     const ControlSpec& row = spec_of(focused);
     if (row.kind == ControlKind::Button) return focused;
     if (!is_entry(row.kind)) return std::nullopt;
-    if (const auto in_group = button_in(row.page, row.parent)) return in_group;
-    return button_in(row.page, Control::选择夹);
+    if (const auto in_group = compute_button_in(row.page, row.parent)) return in_group;
+    return compute_button_in(row.page, Control::选择夹);
 }
 
 }  // namespace
+
+std::optional<Control> compute_button_in(int page, Control parent) {
+    for (const ControlSpec& row : catalogue())
+        if (row.kind == ControlKind::Button && row.page == page && row.parent == parent) return row.id;
+    return std::nullopt;
+}
 
 std::span<const Control> tab_order() { return kTabOrder; }
 

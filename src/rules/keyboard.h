@@ -28,6 +28,10 @@ std::vector<Control> tab_stops(int page, const ControlQuery& shown, const Contro
 // the page's first Tab stop. None when the page shows nothing that takes the focus.
 std::optional<Control> first_control(int page, const ControlQuery& shown, const ControlQuery& checked);
 
+// The compute button placed in the parent on the page (a shape's group, or the page
+// itself), if it has one.
+std::optional<Control> compute_button_in(int page, Control parent);
+
 // Where the keyboard's focus is or goes: a control, the tab strip (the current page's
 // tab), or out of the window to whatever the platform has around it.
 struct FocusTarget {

@@ -23,7 +23,7 @@ public:
             if (const auto caption = caption_of(row.id); caption && places_.contains(row.id))
                 places_[*caption] = places_[row.id] - 0.5;
         for (const ControlSpec& row : catalogue())
-            if (const auto button = shows_result(row.id) ? result_button(row) : std::nullopt)
+            if (const auto button = shows_result(row.id) ? compute_button_in(row.page, row.parent) : std::nullopt)
                 places_[row.id] = places_.at(*button) + 0.5;
         // Group boxes hold only stops, captions and results, placed above.
         for (const ControlSpec& row : catalogue())
@@ -39,13 +39,6 @@ public:
     Place of(Control id) const { return places_.at(id); }
 
 private:
-    // The compute button in the result's group or on its page.
-    static std::optional<Control> result_button(const ControlSpec& result) {
-        for (const ControlSpec& row : catalogue())
-            if (row.kind == ControlKind::Button && row.page == result.page && row.parent == result.parent) return row.id;
-        return std::nullopt;
-    }
-
     Place first_within(Control group) const {
         Place first = 1e9;
         for (const ControlSpec& row : catalogue())

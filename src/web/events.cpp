@@ -39,7 +39,8 @@ void on_typed_into_decimal_box(val event, val box) {
     if (kept == typed) return;
     if (event["type"].as<std::string>() == "beforeinput") {
         event.call<void>("preventDefault");
-        if (!kept.empty()) box.call<void>("setRangeText", kept, box["selectionStart"], box["selectionEnd"], std::string("end"));
+        if (!kept.empty())
+            box.call<void>("setRangeText", kept, box["selectionStart"], box["selectionEnd"], std::string("end"));
         return;
     }
     const val end = box["selectionEnd"];
@@ -184,7 +185,8 @@ void on_key(WebWindow& window, val event, const val& target) {
         close_lists(window);
         const std::vector<Control> stops =
             tab_stops(window.current_page(), shown_query(window), checked_query(window));
-        const FocusTarget next = next_stop(stops, window.control_of(target), event["shiftKey"].as<bool>(), TabEnds::Leave);
+        const bool backwards = event["shiftKey"].as<bool>();
+        const FocusTarget next = next_stop(stops, window.control_of(target), backwards, TabEnds::Leave);
         if (next.kind == FocusTarget::Kind::OutOfWindow) return;
         event.call<void>("preventDefault");
         focus_on(window, next);

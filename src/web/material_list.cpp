@@ -26,14 +26,19 @@ std::optional<int> highlighted(const WebWindow& window, Control box) {
     return std::nullopt;
 }
 
-void highlight(WebWindow& window, Control box, int position) {
+// Marks the item at the position as the highlighted one, or none; the box names it as
+// its active descendant.
+void highlight(WebWindow& window, Control box, std::optional<int> position) {
     const val items = list_of(window, box)["children"];
     for (int i = 0; i < kItems; ++i) {
         val item = items[i];
         set_attribute(item, "aria-selected", i == position ? "true" : "false");
     }
     val input = window.element(box);
-    set_attribute(input, "aria-activedescendant", attribute(items[position], "id"));
+    if (position)
+        set_attribute(input, "aria-activedescendant", attribute(items[*position], "id"));
+    else
+        input.call<void>("removeAttribute", std::string("aria-activedescendant"));
 }
 
 void set_expanded(WebWindow& window, Control box, bool expanded) {
@@ -42,13 +47,7 @@ void set_expanded(WebWindow& window, Control box, bool expanded) {
     val input = window.element(box), opener = opener_of(window, box);
     set_attribute(input, "aria-expanded", value);
     set_attribute(opener, "aria-expanded", value);
-    if (expanded) return;
-    input.call<void>("removeAttribute", std::string("aria-activedescendant"));
-    const val items = list_of(window, box)["children"];
-    for (int i = 0; i < kItems; ++i) {
-        val item = items[i];
-        set_attribute(item, "aria-selected", "false");
-    }
+    if (!expanded) highlight(window, box, std::nullopt);
 }
 
 // Below the box, as a list drops down on the desktop, where the window's client area has

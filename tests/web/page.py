@@ -110,18 +110,19 @@ class Page:
         """Whether the material box's list shows."""
         return self.control(name).get_attribute("aria-expanded") == "true"
 
+    def open_list(self, name):
+        """The material box clicked, then its list opened with Alt+Down."""
+        self.control(name).click()
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.DOWN).key_up(Keys.ALT).perform()
+
     def pick_item(self, name, item):
         """The item at the position chosen from the material box's list."""
-        box = self.control(name)
-        box.click()
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.DOWN).key_up(Keys.ALT).perform()
+        self.open_list(name)
         self.driver.find_element(By.CSS_SELECTOR, f'[data-of="{name}"][data-item="{item}"]').click()
 
     def pick(self, name, item):
-        """The item chosen from the material box's list, opened with Alt+Down."""
-        box = self.control(name)
-        box.click()
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.DOWN).key_up(Keys.ALT).perform()
+        """The item chosen by its text from the material box's list."""
+        self.open_list(name)
         options = [o for o in self.driver.find_elements(By.CSS_SELECTOR, '[role=option], option')
                    if o.is_displayed() and o.get_property("textContent").strip() == item]
         if not options:

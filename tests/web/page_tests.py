@@ -63,13 +63,6 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(self.browser.faults(), [])
 
-    def do_steps(self, steps):
-        for step in steps:
-            if "tab" in step:
-                self.page.click_tab(step["tab"])
-            else:
-                self.page.click_closing_diagrams(step["click"])
-
 
 class CaseTables(PageTest):
     def test_every_row_gives_the_desktop_answer(self):
