@@ -136,7 +136,7 @@ void MainWindow::set_tab_order() {
 // A page key and a click on a tab come here alike; the strip's arrows say so.
 void MainWindow::on_page_switched(bool along_the_strip) {
     const FocusTarget target = on_page_shown(*toolkit_, along_the_strip ? PageShownBy::StripKey : PageShownBy::Key,
-                                             shown_query(), checked_query());
+                                             Layout::Desktop, shown_query(), checked_query());
     if (target.kind == FocusTarget::Kind::Control)
         control(target.control)->setFocus(Qt::TabFocusReason);
     else

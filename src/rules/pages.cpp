@@ -13,9 +13,11 @@ int stepped_page(int page, int step) {
     return ((page + step) % count + count) % count;
 }
 
-FocusTarget on_page_shown(Toolkit& toolkit, PageShownBy by, const ControlQuery& shown, const ControlQuery& checked) {
+FocusTarget on_page_shown(Toolkit& toolkit, PageShownBy by, Layout layout, const ControlQuery& shown,
+                          const ControlQuery& checked) {
     apply_page_size(toolkit);
-    if (by == PageShownBy::StripKey) return FocusTarget::strip();
+    if (by == PageShownBy::StripKey || (by == PageShownBy::Pointer && layout == Layout::Touch))
+        return FocusTarget::strip();
     const auto first = first_control(toolkit.current_page(), shown, checked);
     return first ? FocusTarget::on(*first) : FocusTarget::strip();
 }

@@ -16,9 +16,16 @@ int stepped_page(int page, int step);
 // page, ...), by the arrow keys, Home or End on the tab strip, or by a pointer on a tab.
 enum class PageShownBy { Key, StripKey, Pointer };
 
+// How the window is laid out: as a desktop window, or for fingers on a phone or tablet,
+// where a text box that takes the focus raises the on-screen keyboard over the page.
+enum class Layout { Desktop, Touch };
+
 // Runs once the tab control shows the page: the page-size rule, then the focus. A page
 // key or a pointer gives the focus to the page's first control (the strip where it has
-// none); the strip's own keys leave it on the strip, so that they can turn on.
-FocusTarget on_page_shown(Toolkit& toolkit, PageShownBy by, const ControlQuery& shown, const ControlQuery& checked);
+// none); the strip's own keys leave it on the strip, so that they can turn on. In the
+// touch layout a pointer leaves it on the tab it chose too: the user came to see the
+// page, and a box in focus would hide half of it under the keyboard.
+FocusTarget on_page_shown(Toolkit& toolkit, PageShownBy by, Layout layout, const ControlQuery& shown,
+                          const ControlQuery& checked);
 
 }  // namespace machcalc

@@ -21,10 +21,10 @@ void set_style(val& element, std::string_view property, std::string_view value) 
 std::string px(int value) { return std::to_string(value) + "px"; }
 
 void set_box(val& element, int x, int y, int width, int height) {
-    set_style(element, "left", px(x));
-    set_style(element, "top", px(y));
-    set_style(element, "width", px(width));
-    set_style(element, "height", px(height));
+    set_style(element, "--x", px(x));
+    set_style(element, "--y", px(y));
+    set_style(element, "--w", px(width));
+    set_style(element, "--h", px(height));
 }
 
 std::string attribute(const val& element, std::string_view name) {

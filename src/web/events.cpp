@@ -7,8 +7,8 @@
 #include "rules/decimal_box.h"
 #include "rules/keyboard.h"
 #include "rules/pages.h"
-#include "web/fit.h"
 #include "web/material_list.h"
+#include "web/touch_layout.h"
 #include "web/web_window.h"
 
 namespace machcalc::web {
@@ -80,8 +80,7 @@ void focus_on(WebWindow& window, FocusTarget target) {
 void switch_page(WebWindow& window, int page, PageShownBy by) {
     close_lists(window);
     window.show_page(page);
-    focus_on(window, on_page_shown(window, by, shown_query(window), checked_query(window)));
-    fit_window(window);
+    focus_on(window, on_page_shown(window, by, current_layout(), shown_query(window), checked_query(window)));
 }
 
 // A handler runs; unless it opened a dialog, the focus stays on a shown control.
@@ -214,8 +213,10 @@ void handle_event(WebWindow& window, val event) {
     const std::string type = event["type"].as<std::string>();
     const val target = event["target"];
     if (type == "resize") {
-        fit_window(window);
-        if (val dialog = open_dialog(); !dialog.isNull()) fit_dialog(dialog);
+        // The on-screen keyboard came up or the phone turned: the box being typed into stays in view.
+        if (const auto focused = focused_control(window); focused && is_text_box(kind_of(*focused)) &&
+                                                          current_layout() == Layout::Touch)
+            keep_in_view(window, *focused);
         return;
     }
     if (type == "close") {
@@ -236,6 +237,8 @@ void handle_event(WebWindow& window, val event) {
         on_typed_into_decimal_box(event, target);
     else if (kind == ControlKind::DecimalBox && type == "focusout")
         make_whole(target);
+    else if (type == "focusin" && is_text_box(kind) && current_layout() == Layout::Touch)
+        keep_in_view(window, *id);
     else if (kind == ControlKind::MaterialBox && type == "input")
         window.typed_into_material_box(*id);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "material/density.h"
+#include "web/touch_layout.h"
 #include "web/web_window.h"
 
 namespace machcalc::web {
@@ -70,7 +71,10 @@ bool list_open(const WebWindow& window, Control box) { return !list_of(window, b
 void open_list(WebWindow& window, Control box) {
     close_lists(window);
     set_expanded(window, box, true);
-    place(window, box);
+    if (current_layout() == Layout::Touch)
+        scroll_into_view(list_of(window, box));  // it opens in the page's flow, below the box
+    else
+        place(window, box);
     const int current = window.list_selection(box);
     highlight(window, box, current < 0 ? 0 : current);
 }

@@ -8,7 +8,6 @@
 #include "rules/radio_groups.h"
 #include "rules/reading_order.h"
 #include "rules/window_rules.h"
-#include "web/fit.h"
 
 namespace machcalc::web {
 namespace {
@@ -36,11 +35,6 @@ std::string_view picture_file(Picture picture) {
     return "triangle.jpg";
 }
 
-bool holds_value(ControlKind kind) {
-    return kind == ControlKind::EditBox || kind == ControlKind::DecimalBox || kind == ControlKind::MultiLineEdit ||
-           kind == ControlKind::MaterialBox;
-}
-
 // A radio group's spoken name: what its buttons' names say before "：" (形状：圆柱体).
 std::string group_name(Control radio) {
     const std::string_view name = accessible_name(radio);
@@ -48,7 +42,18 @@ std::string group_name(Control radio) {
     return colon == std::string_view::npos ? std::string() : std::string(name.substr(0, colon));
 }
 
+// The desktop layout's size of a window's client area, which the touch layout does not use.
+void set_client_size(val& client, int width, int height) {
+    set_style(client, "--w", px(width));
+    set_style(client, "--h", px(height));
+}
+
 }  // namespace
+
+bool is_text_box(ControlKind kind) {
+    return kind == ControlKind::EditBox || kind == ControlKind::DecimalBox || kind == ControlKind::MultiLineEdit ||
+           kind == ControlKind::MaterialBox;
+}
 
 WebWindow::WebWindow() {
     for (const ControlSpec& row : catalogue()) by_name_.emplace(std::string(row.name), row.id);
@@ -70,9 +75,7 @@ void WebWindow::build() {
     title.set("textContent", std::string(kMainWindow.title));
     client_ = create("div", "client");
     window_.call<void>("append", title, client_);
-    val holder = create("div", "holder");
-    holder.call<void>("append", window_);
-    desk.call<void>("append", holder);
+    desk.call<void>("append", window_);
 
     place(spec_of(Control::选择夹));
     // Each parent's elements in reading order, so that the document's order, the order
@@ -243,7 +246,7 @@ void WebWindow::place(const ControlSpec& row) {
 std::string WebWindow::text(Control id) const {
     const ControlSpec& row = spec_of(id);
     const val& control = controls_.at(id).control;
-    if (holds_value(row.kind)) return control["value"].as<std::string>();
+    if (is_text_box(row.kind)) return control["value"].as<std::string>();
     if (row.kind == ControlKind::GroupBox) return control["firstChild"]["textContent"].as<std::string>();
     if (row.kind == ControlKind::RadioButton) return controls_.at(id).box["textContent"].as<std::string>();
     return control["textContent"].as<std::string>();
@@ -263,7 +266,7 @@ int WebWindow::current_page() const { return page_; }
 void WebWindow::set_caption(Control id, std::string_view text) {
     const ControlSpec& row = spec_of(id);
     val control = controls_.at(id).control;
-    if (holds_value(row.kind))
+    if (is_text_box(row.kind))
         control.set("value", std::string(text));
     else if (row.kind == ControlKind::GroupBox)
         control["firstChild"].set("textContent", std::string(text));
@@ -283,20 +286,16 @@ void WebWindow::set_visible(Control id, bool visible) { controls_.at(id).box.set
 
 void WebWindow::set_top(Control id, int top) {
     val box = controls_.at(id).box;
-    set_style(box, "top", px(top));
+    set_style(box, "--y", px(top));
 }
 
 void WebWindow::set_height(Control id, int height) {
     val box = controls_.at(id).box;
-    set_style(box, "height", px(height));
+    set_style(box, "--h", px(height));
 }
 
 void WebWindow::set_window_size(int width, int height) {
-    width_ = width;
-    height_ = height;
-    set_style(client_, "width", px(width - 2 * kBorder));
-    set_style(client_, "height", px(height - kTitleBarHeight - 2 * kBorder));
-    fit_window(*this);
+    set_client_size(client_, width - 2 * kBorder, height - kTitleBarHeight - 2 * kBorder);
 }
 
 val WebWindow::open_dialog(std::string_view name, std::string_view title, int client_width, int client_height) {
@@ -314,10 +313,7 @@ val WebWindow::open_dialog(std::string_view name, std::string_view title, int cl
     bar.call<void>("append", title_text, close);
     set_attribute(dialog, "aria-labelledby", title_id);
     val client = create("div", "client");
-    if (client_width > 0) {
-        set_style(client, "width", px(client_width));
-        set_style(client, "height", px(client_height));
-    }
+    if (client_width > 0) set_client_size(client, client_width, client_height);
     dialog.call<void>("append", bar, client);
     document()["body"].call<void>("append", dialog);
     return dialog;
@@ -342,7 +338,6 @@ void WebWindow::notice_box(std::string_view text, std::string_view caption) {
     set_attribute(ok, "autofocus", "");
     client.call<void>("append", body, ok);
     dialog.call<void>("showModal");
-    fit_dialog(dialog);
     ok.call<void>("focus");
 }
 
@@ -357,7 +352,6 @@ void WebWindow::open_modal_window(const DiagramWindowSpec& diagram) {
     set_attribute(picture, "tabindex", "0");
     dialog["lastChild"].call<void>("append", picture);
     dialog.call<void>("showModal");
-    fit_dialog(dialog);
     picture.call<void>("focus");
 }
 

@@ -44,9 +44,6 @@ public:
     std::optional<Control> control_of(const val& element) const;
     bool shown(Control) const;
     val element(Control id) const { return controls_.at(id).control; }
-    val window_box() const { return window_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
 
 private:
     struct Placed {
@@ -66,8 +63,12 @@ private:
     std::map<std::string, Control, std::less<>> by_name_;
     val window_ = val::null(), client_ = val::null();
     std::vector<val> tabs_, panels_;  // one per page
-    int page_ = 0, width_ = 0, height_ = 0;
+    int page_ = 0;
 };
+
+// A box the user types text into (its value is its text), where a phone raises its
+// on-screen keyboard.
+bool is_text_box(ControlKind kind);
 
 // The page's frame around a window's client area: a title bar and thin borders.
 inline constexpr int kTitleBarHeight = 24;

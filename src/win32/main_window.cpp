@@ -226,7 +226,7 @@ void MainWindow::show_page(int page) {
 void MainWindow::switch_to_page(int page) {
     SendMessageW(control(Control::选择夹), TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
     show_page(page);
-    focus_on(on_page_shown(*toolkit_, PageShownBy::Key, shown_query(), checked_query()));
+    focus_on(on_page_shown(*toolkit_, PageShownBy::Key, Layout::Desktop, shown_query(), checked_query()));
 }
 
 // Runs whenever the tab control changes its page itself: a click on another tab, or an
@@ -234,7 +234,7 @@ void MainWindow::switch_to_page(int page) {
 void MainWindow::on_page_selected() {
     show_page(current_page());
     const PageShownBy by = arrow_key_on_strip_ ? PageShownBy::StripKey : PageShownBy::Pointer;
-    focus_on(on_page_shown(*toolkit_, by, shown_query(), checked_query()));
+    focus_on(on_page_shown(*toolkit_, by, Layout::Desktop, shown_query(), checked_query()));
 }
 
 void MainWindow::focus_on(FocusTarget target) {

@@ -84,6 +84,7 @@ private slots:
     void firstControlHasTheFocus() {
         QFETCH(int, row);
         const FirstFocusCase& c = kFirstFocusCases[row];
+        if (c.layout != Layout::Desktop) QSKIP("the touch layout is the web page's");
         StartedWindow w;
         w.run(c.steps);
         QCOMPARE(name_of(w.focused()), name_of(c.focused));

@@ -14,17 +14,29 @@ TEST(PagesTest, PageKeysGoRoundThePagesTheTitlesName) {
     for (const auto& [page, step, next] : steps) EXPECT_EQ(stepped_page(page, step), next) << page << " " << step;
 }
 
-TEST(PagesTest, APageShownIsSizedThenFocusedOnItsFirstControlUnlessTheStripsKeysShowedIt) {
+TEST(PagesTest, APageShownIsSizedThenFocusedOnItsFirstControlUnlessTheStripsKeysOrATapShowedIt) {
     InMemoryWindow window;
     on_main_window_created(window);
     const ControlQuery shown = [&](Control id) { return spec_of(id).page == window.current_page() && window.visible(id); };
     const ControlQuery checked = [&](Control id) { return window.checked(id); };
     window.click_tab(1);
-    window.set_window_size(1, 1);
-    EXPECT_EQ(on_page_shown(window, PageShownBy::Key, shown, checked), FocusTarget::on(Control::直径编辑框));
-    EXPECT_EQ(window.window_size(), (WindowSize{370, 230}));
-    EXPECT_EQ(on_page_shown(window, PageShownBy::Pointer, shown, checked), FocusTarget::on(Control::直径编辑框));
-    EXPECT_EQ(on_page_shown(window, PageShownBy::StripKey, shown, checked), FocusTarget::strip());
+    const struct {
+        PageShownBy by;
+        Layout layout;
+        FocusTarget focus;
+    } rows[] = {
+        {PageShownBy::Key, Layout::Desktop, FocusTarget::on(Control::直径编辑框)},
+        {PageShownBy::Pointer, Layout::Desktop, FocusTarget::on(Control::直径编辑框)},
+        {PageShownBy::StripKey, Layout::Desktop, FocusTarget::strip()},
+        {PageShownBy::Key, Layout::Touch, FocusTarget::on(Control::直径编辑框)},
+        {PageShownBy::Pointer, Layout::Touch, FocusTarget::strip()},
+        {PageShownBy::StripKey, Layout::Touch, FocusTarget::strip()},
+    };
+    for (const auto& row : rows) {
+        window.set_window_size(1, 1);
+        EXPECT_EQ(on_page_shown(window, row.by, row.layout, shown, checked), row.focus);
+        EXPECT_EQ(window.window_size(), (WindowSize{370, 230}));
+    }
 }
 
 }  // namespace

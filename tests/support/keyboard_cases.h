@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "rules/pages.h"
 #include "support/widget_cases.h"
 
 namespace machcalc::testing {
@@ -47,11 +48,13 @@ inline constexpr UserStep kCylinder[] = {{Step::Click, 圆柱形单选框}};
 }  // namespace keyboard_steps
 
 // Where the focus is after the steps: at start and after every change of page, on the
-// page's first control, a radio group's being its checked button.
+// page's first control, a radio group's being its checked button. In the touch layout
+// (the web page's on a phone) a tab chosen by a pointer keeps it: 选择夹 is the tab strip.
 struct FirstFocusCase {
     std::string_view name;
     std::span<const UserStep> steps;
     Control focused;
+    Layout layout = Layout::Desktop;
 };
 
 inline constexpr FirstFocusCase kFirstFocusCases[] = {
@@ -61,6 +64,10 @@ inline constexpr FirstFocusCase kFirstFocusCases[] = {
     {"about page's tab", keyboard_steps::kAboutTab, Control::编辑框3},
     {"hexagon checked, then its page's tab", keyboard_steps::kHexagonThenItsTab, Control::六角形单选框},
     {"target checked, then its page's tab", keyboard_steps::kTargetThenItsTab, Control::角度b单选框},
+    {"touch: just started", {}, Control::长方形单选框, Layout::Touch},
+    {"touch: ramp page's tab", keyboard_steps::kRampTab, Control::选择夹, Layout::Touch},
+    {"touch: about page's tab", keyboard_steps::kAboutTab, Control::选择夹, Layout::Touch},
+    {"touch: target checked, then its page's tab", keyboard_steps::kTargetThenItsTab, Control::选择夹, Layout::Touch},
 };
 
 // After the steps (the last a click on the page's tab, diagram windows closed), Tab from

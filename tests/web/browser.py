@@ -37,10 +37,11 @@ class Browser:
         self.viewport(width, height, mobile=False)
 
     def viewport(self, width, height, mobile):
-        """The page's viewport in CSS pixels; a phone's honours the page's viewport tag."""
+        """The page's viewport in CSS pixels. A phone's honours the page's viewport tag, has
+        three device pixels to a CSS pixel and a touch screen as its primary pointer."""
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile})
+            "width": width, "height": height, "deviceScaleFactor": 3 if mobile else 1, "mobile": mobile})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
     def faults(self):
         """What went wrong in the current document and the console since the last call."""

@@ -1,7 +1,11 @@
 """The calculator's page as a user works it: controls found by their data-name, the tab
-strip by its roles, notices and diagram windows as open <dialog> elements."""
+strip by its roles, notices and diagram windows as open <dialog> elements. Page clicks
+with the mouse; TouchPage taps with a finger."""
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -47,11 +51,15 @@ class Page:
     def current_page(self):
         return [t.get_attribute("aria-selected") for t in self.tabs()].index("true")
 
+    def hit(self, element):
+        """The element clicked as the user's pointer does it."""
+        element.click()
+
     def click_tab(self, page):
-        self.tabs()[page].click()
+        self.hit(self.tabs()[page])
 
     def click(self, name):
-        self.control(name).click()
+        self.hit(self.control(name))
 
     def click_closing_diagrams(self, name):
         """A radio button clicked; a diagram window it opens is closed at once."""
@@ -68,7 +76,7 @@ class Page:
         """Typed key by key into the box over all its text; nothing typed is a character
         typed and deleted."""
         box = self.control(name)
-        box.click()
+        self.hit(box)
         box.send_keys(Keys.CONTROL, "a")
         box.send_keys(text or "1" + Keys.BACKSPACE)
         return box
@@ -76,7 +84,7 @@ class Page:
     def type_through_input_method(self, name, text):
         """Composed by an input method (Chromium's, through CDP) and committed."""
         box = self.control(name)
-        box.click()
+        self.hit(box)
         self.driver.execute_cdp_cmd("Input.imeSetComposition",
                                     {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
         self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
@@ -85,7 +93,7 @@ class Page:
     def paste(self, name, text):
         """Pasted with Ctrl+V from the clipboard."""
         box = self.control(name)
-        box.click()
+        self.hit(box)
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.driver.execute_async_script(
@@ -112,13 +120,13 @@ class Page:
 
     def open_list(self, name):
         """The material box clicked, then its list opened with Alt+Down."""
-        self.control(name).click()
+        self.hit(self.control(name))
         ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.DOWN).key_up(Keys.ALT).perform()
 
     def pick_item(self, name, item):
         """The item at the position chosen from the material box's list."""
         self.open_list(name)
-        self.driver.find_element(By.CSS_SELECTOR, f'[data-of="{name}"][data-item="{item}"]').click()
+        self.hit(self.driver.find_element(By.CSS_SELECTOR, f'[data-of="{name}"][data-item="{item}"]'))
 
     def pick(self, name, item):
         """The item chosen by its text from the material box's list."""
@@ -127,7 +135,7 @@ class Page:
                    if o.is_displayed() and o.get_property("textContent").strip() == item]
         if not options:
             raise AssertionError(f"the list of {name} shows no item {item}")
-        options[0].click()
+        self.hit(options[0])
 
     def text(self, name):
         return self.control(name).get_property("textContent")
@@ -149,7 +157,7 @@ class Page:
         """With its button, or with Esc where it has none."""
         buttons = dialog.find_elements(By.CSS_SELECTOR, "button")
         if buttons:
-            buttons[0].click()
+            self.hit(buttons[0])
         else:
             self.press(Keys.ESCAPE)
 
@@ -192,3 +200,28 @@ class Page:
             "  if (title && title.textContent === '计算器') return [e.offsetWidth, e.offsetHeight];"
             "}"
             "return null;")
+
+
+class TouchPage(Page):
+    """The page as a finger on a phone works it: each click a tap (selenium's touch
+    actions) on the element scrolled into view, as the user scrolls to it; a box's text
+    selected as a phone's "select all" does, since Ctrl+A selects nothing in a phone's
+    browser; a box left with the on-screen keyboard's next key, which is Tab."""
+
+    def hit(self, element):
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+        # No time for the finger to travel: it lands on the element at once.
+        tap = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"), duration=0)
+        tap.pointer_action.move_to(element).pointer_down().pointer_up()
+        tap.perform()
+
+    def type(self, name, text):
+        box = self.control(name)
+        self.hit(box)
+        self.driver.execute_script("arguments[0].select()", box)
+        box.send_keys(text or "1" + Keys.BACKSPACE)
+        return box
+
+    def open_list(self, name):
+        """The material box's list opened with its button."""
+        self.hit(self.driver.find_element(By.CSS_SELECTOR, f'[data-opens="{name}"]'))

@@ -97,7 +97,8 @@ Json all_tables() {
         tables["pages_at_start"].push_back({{"width", p.width}, {"height", p.height}, {"first", name_of(p.first_control)}});
     for (const FirstFocusCase& c : kFirstFocusCases)
         tables["first_focus"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
-                                         {"focused", name_of(c.focused)}});
+                                         {"focused", name_of(c.focused)},
+                                         {"touch", c.layout == Layout::Touch}});
     for (const TabOrderCase& c : kTabOrderCases)
         tables["tab_orders"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)}, {"order", names(c.order)}});
     for (const ResultTabCase& c : kResultTabCases)

@@ -1,11 +1,14 @@
 """The web page in headless Chromium: the case tables, the page-size rule, the keyboard,
-the fit on a phone, offline use and a random walk; and screenshots of every page.
+offline use and a random walk in the desktop layout; the touch layout's measures, the
+case tables and a random walk tapped on a phone (mobile emulation); the accessibility
+rules in both; and screenshots of every page.
 
-    page_tests.py DIST_WEB TABLES SHOTS [TEST...]
+    page_tests.py DIST_WEB TABLES SHOTS AXE_JS [TEST...]
 
 TABLES holds what case_requests and page_rows wrote (requests.jsonl, expected.jsonl,
-names.txt, page_rows.json); the screenshots go to SHOTS. TEST names tests to run
-alone (unittest's names, as PhoneFit or Keyboard.test_tab_goes_through_each_page_in_reading_order). Every test fails on a
+names.txt, page_rows.json); the screenshots go to SHOTS; AXE_JS is axe-core's
+axe.min.js. TEST names tests to run alone (unittest's names, as TouchLayout or
+Keyboard.test_escape_closes_a_dialog_and_the_page_stays). Every test fails on a
 Content-Security-Policy violation, an uncaught error or a console error in the page."""
 import json
 import os
@@ -17,20 +20,28 @@ import tempfile
 import unittest
 
 from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
-                                        TimeoutException)
+                                        MoveTargetOutOfBoundsException, TimeoutException)
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
+import touch_measures
+from axe_rules import AxeRules
 from browser import Browser
 from case_tables import Request, answer_of_click, run_case_tables
-from page import Page
+from page import Page, TouchPage
 from server import StaticServer
-from window_tables import WindowTables
+from window_tables import WindowSteps, WindowTables
 
-DIST, TABLES, SHOTS = sys.argv[1:4]
+DIST, TABLES, SHOTS, AXE_JS = sys.argv[1:5]
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SERVER = StaticServer(DIST)
-PHONE_VIEWPORTS = [(360, 740), (740, 360)]
+AXE = AxeRules(AXE_JS)
+# Phones held upright and one turned on its side, in CSS pixels.
+PHONES = [(360, 740), (390, 844), (412, 915), (844, 390)]
+PHONE = (390, 844)
+DESKTOP = (1280, 800)
+KEYBOARD_HEIGHT = 300
 
 
 def table_lines(name):
@@ -64,6 +75,16 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.browser.faults(), [])
 
 
+class TouchTest(PageTest):
+    """On a phone held upright: the touch layout, tapped."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.browser.viewport(*PHONE, mobile=True)
+        cls.page = TouchPage(cls.browser, SERVER.url)
+
+
 class CaseTables(PageTest):
     def test_every_row_gives_the_desktop_answer(self):
         run_case_tables(self, self.page, NAMES, REQUESTS, ANSWERS)
@@ -91,8 +112,17 @@ class PageSizes(PageTest):
             self.assertEqual(self.page.window_size(), [shown["width"], shown["height"]])
 
 
+class TouchCaseTables(TouchTest):
+    test_every_row_gives_the_desktop_answer = CaseTables.test_every_row_gives_the_desktop_answer
+
+
 class SharedWindowTables(WindowTables, PageTest):
     rows = ROWS
+
+
+class TouchWindowSteps(WindowSteps, TouchTest):
+    rows = ROWS
+    touch = True
 
 
 class Keyboard(PageTest):
@@ -332,61 +362,130 @@ class Updates(PageTest):
                 server.stop()
 
 
-# Whether the page scrolls sideways, and the named controls and open dialogs whose
-# visible part (after the page's scaling, within the boxes that clip them) reaches
-# outside the viewport, in CSS pixels. A modal dialog is on the top layer, which no box
-# clips; the body's and the root's overflow apply to the viewport itself.
-_OUTSIDE = """
-const width = document.documentElement.clientWidth, height = window.innerHeight;
-const visible = e => {
-  const r = e.getBoundingClientRect();
-  let [left, top, right, bottom] = [r.left, r.top, r.right, r.bottom];
-  const topLayer = e.closest('dialog[open]');
-  for (let p = e.parentElement; p && p !== document.body && p !== topLayer; p = p.parentElement) {
-    if (getComputedStyle(p).overflow === 'visible') continue;
-    const c = p.getBoundingClientRect();
-    [left, top, right, bottom] = [Math.max(left, c.left), Math.max(top, c.top),
-                                  Math.min(right, c.right), Math.min(bottom, c.bottom)];
-  }
-  return {left, top, right, bottom, width: r.width, height: r.height};
-};
-const outside = [];
-for (const e of document.querySelectorAll('[data-name]')) {
-  const r = visible(e);
-  if (r.width === 0 && r.height === 0) continue;
-  const dialog = e.tagName === 'DIALOG';
-  if (dialog && !e.open) continue;
-  if (r.left < -0.5 || r.right > width + 0.5 || (dialog && (r.top < -0.5 || r.bottom > height + 0.5)))
-    outside.push(e.getAttribute('data-name') + ' ' + [r.left, r.top, r.right, r.bottom].map(Math.round));
-}
-return {sideways: document.documentElement.scrollWidth > width, outside};
+def each_state(page):
+    """Every page, an open diagram window, an open notice, an open material list and the
+    hollow cylinder's boxes, in turn from a fresh page: yields what shows."""
+    page.open()
+    for p in range(4):
+        page.click_tab(p)
+        yield f"page {p}"
+    page.click_tab(0)
+    page.click("圆弧类型单选框4R")
+    yield "4R diagram window"
+    page.close_dialog(page.open_dialogs()[0])
+    page.click("长方体计算按钮")
+    yield "notice"
+    page.close_dialog(page.open_dialogs()[0])
+    page.open_list("长方形比重组合框")
+    yield "material list"
+    page.click("圆柱形单选框")
+    page.click("圆柱空心单选框")
+    yield "hollow cylinder"
+
+
+# The text boxes of each page as the steps show them, to be typed into with the keyboard up.
+_BOXES_SHOWN_BY = [
+    ([], ["长方形长度编辑框", "长方形宽度编辑框", "长方形料厚编辑框", "长方形比重组合框"]),
+    (["圆弧类型单选框4R"], ["长方形圆弧编辑框"]),
+    (["圆柱形单选框", "圆柱空心单选框"], ["圆柱直径编辑框", "圆柱长度编辑框", "圆柱比重组合框", "圆柱空心直径编辑框"]),
+    (["六角形单选框"], ["六角对边编辑框", "六角长度编辑框", "六角比重组合框"]),
+    ([1], ["直径编辑框", "刀具直径编辑框", "下刀深度编辑框"]),
+    ([2], ["直角边长a编辑框", "直角边长b编辑框", "直角边长c编辑框", "角度a编辑框", "角度b编辑框"]),
+    ([3], ["编辑框3"]),
+]
+
+# What a turn of the phone must keep: every box's text, the checked radio buttons, the
+# page, the results and the focus.
+_STATE = """
+return {values: [...document.querySelectorAll('input[data-name]:not([type=radio]), textarea')].map(e => e.value),
+        checked: [...document.querySelectorAll('input[type=radio]:checked')].map(e => e.getAttribute('data-name')),
+        page: document.querySelector('[role=tab][aria-selected=true]').textContent,
+        results: [...document.querySelectorAll('.result')].map(e => e.textContent),
+        focused: document.activeElement.getAttribute('data-name')};
 """
 
 
-class PhoneFit(PageTest):
+class TouchLayout(TouchTest):
     def tearDown(self):
-        self.browser.viewport(1280, 800, mobile=False)
+        self.browser.viewport(*PHONE, mobile=True)
         super().tearDown()
 
-    def test_every_page_and_dialog_fits_the_width(self):
-        for width, height in PHONE_VIEWPORTS:
+    def test_targets_text_and_width_on_each_phone(self):
+        driver = self.browser.driver
+        for width, height in PHONES:
+            self.browser.viewport(width, height, mobile=True)
+            for shown in each_state(self.page):
+                with self.subTest(phone=f"{width}x{height}", shown=shown):
+                    self.assertEqual(driver.execute_script("return getComputedStyle(document.documentElement)"
+                                                           ".getPropertyValue('--layout').trim()"), "touch")
+                    self.assertEqual(touch_measures.findings(driver), [])
+                    if shown == "material list":
+                        self.assertEqual(driver.execute_script(
+                            "return [...document.querySelectorAll('[role=option]')]"
+                            ".filter(o => o.getClientRects().length).length"), 5)
+
+    def test_a_tapped_tab_raises_no_keyboard_on_each_phone(self):
+        for width, height in PHONES:
             self.browser.viewport(width, height, mobile=True)
             self.page.open()
-            for page in range(4):
-                with self.subTest(viewport=f"{width}x{height}", page=page):
+            for page in [1, 2, 3, 0, 3, 1]:
+                with self.subTest(phone=f"{width}x{height}", page=page):
                     self.page.click_tab(page)
-                    self.assertEqual(self.browser.driver.execute_script(_OUTSIDE),
-                                     {"sideways": False, "outside": []})
-            with self.subTest(viewport=f"{width}x{height}", dialogs="diagram and notice"):
-                self.page.click_tab(0)
-                self.page.click("圆弧类型单选框4R")
-                self.assertEqual(len(self.page.open_dialogs()), 1)
-                self.assertEqual(self.browser.driver.execute_script(_OUTSIDE), {"sideways": False, "outside": []})
-                self.page.close_dialog(self.page.open_dialogs()[0])
-                self.page.click("长方体计算按钮")
-                self.assertIsNotNone(self.page.notice_text())
-                self.assertEqual(self.browser.driver.execute_script(_OUTSIDE), {"sideways": False, "outside": []})
-                self.page.close_dialog(self.page.open_dialogs()[0])
+                    self.assertEqual(self.page.current_page(), page)
+                    self.assertFalse(touch_measures.focus_in_a_box(self.browser.driver))
+
+    def test_the_accessibility_rules_find_nothing_in_either_layout(self):
+        desktop = Page(self.browser, SERVER.url)
+        for width, height, page in [(*DESKTOP, desktop)] + [(w, h, self.page) for w, h in PHONES]:
+            self.browser.viewport(width, height, mobile=page is self.page)
+            for shown in each_state(page):
+                with self.subTest(viewport=f"{width}x{height}", shown=shown):
+                    self.assertEqual(AXE.violations(self.browser.driver), [])
+
+    def test_a_box_and_its_compute_show_above_the_keyboard(self):
+        driver = self.browser.driver
+        for width, height in [(w, h) for w, h in PHONES if h > w]:
+            for steps, boxes in _BOXES_SHOWN_BY:
+                self.browser.viewport(width, height, mobile=True)
+                self.page.open()
+                for step in steps:
+                    if isinstance(step, int):
+                        self.page.click_tab(step)
+                    else:
+                        self.page.click_closing_diagrams(step)
+                for name in boxes:
+                    with self.subTest(phone=f"{width}x{height}", box=name):
+                        self.browser.viewport(width, height, mobile=True)
+                        self.page.click(name)
+                        self.browser.viewport(width, height - KEYBOARD_HEIGHT, mobile=True)
+                        box = self.page.control(name)
+                        try:
+                            WebDriverWait(driver, 2).until(
+                                lambda d: touch_measures.box_and_button_inside(d, box) == [True, True])
+                        except TimeoutException:
+                            pass
+                        self.assertEqual(self.page.focused_name(), name)
+                        self.assertEqual(touch_measures.box_and_button_inside(driver, box), [True, True])
+
+    def test_turning_the_phone_or_widening_the_window_keeps_everything(self):
+        driver = self.browser.driver
+        self.page.open()
+        self.page.click("六角形单选框")
+        self.page.type_and_leave("六角对边编辑框", "30")
+        self.page.type_and_leave("六角长度编辑框", "100")
+        self.page.pick("六角比重组合框", "45")
+        self.page.click("六角体计算按钮")
+        line = self.page.text("六角体重量标签")
+        self.page.click_tab(1)
+        self.page.type("直径编辑框", "20")
+        before = driver.execute_script(_STATE)
+        for width, height, mobile in [(844, 390, True), (*DESKTOP, False), (*PHONE, True)]:
+            with self.subTest(viewport=f"{width}x{height}"):
+                self.browser.viewport(width, height, mobile)
+                self.assertEqual(driver.execute_script(_STATE), before)
+        self.page.click_tab(0)
+        self.page.click("六角体计算按钮")
+        self.assertEqual(self.page.text("六角体重量标签"), line)
 
 
 class Offline(PageTest):
@@ -432,7 +531,7 @@ class RandomWalk(PageTest):
             action = rng.choice(["click", "type", "paste", "key", "pick", "tab", "dialog"])
             try:
                 self.act(rng, action, keys)
-            except (ElementClickInterceptedException, ElementNotInteractableException):
+            except (ElementClickInterceptedException, ElementNotInteractableException, MoveTargetOutOfBoundsException):
                 pass  # a modal dialog or a hidden control takes no click, as for a user
             state = self.browser.driver.execute_script(
                 "return {dialogs: document.querySelectorAll('dialog[open]').length,"
@@ -455,19 +554,19 @@ class RandomWalk(PageTest):
         if action == "dialog" and dialogs:
             buttons = dialogs[0].find_elements(By.CSS_SELECTOR, "button")
             if buttons and rng.random() < 0.8:
-                rng.choice(buttons).click()
+                self.page.hit(rng.choice(buttons))
             else:
                 self.page.press(Keys.ESCAPE)
         elif action == "click":
             controls = self.visible_controls("[data-name]:not(dialog)")
             if controls:
-                rng.choice(controls).click()
+                self.page.hit(rng.choice(controls))
         elif action in ("type", "paste"):
             boxes = self.visible_controls("input[data-name]:not([type=radio]), textarea[data-name]")
             if not boxes:
                 return
             box = rng.choice(boxes)
-            box.click()
+            self.page.hit(box)
             text = self.random_text(rng)
             if action == "type":
                 box.send_keys("".join(c for c in text if ord(c) <= 0xFFFF))  # chromedriver types the BMP only
@@ -483,25 +582,34 @@ class RandomWalk(PageTest):
         elif action == "pick":
             options = self.visible_controls("[role=option], option")
             if options:
-                rng.choice(options).click()
+                self.page.hit(rng.choice(options))
             else:
                 self.page.press(Keys.ALT, Keys.DOWN)
         elif action == "tab":
-            rng.choice(self.page.tabs()).click()
+            self.page.hit(rng.choice(self.page.tabs()))
+
+
+class TouchRandomWalk(RandomWalk, TouchTest):
+    pass
 
 
 def screenshots():
-    """Every page at a desktop's and a phone's viewport, as PNG files in SHOTS."""
+    """Every page at a desktop's viewport and on a phone held upright and on its side, as
+    PNG files in SHOTS; a page taller than the viewport also scrolled to its end."""
     os.makedirs(SHOTS, exist_ok=True)
     browser = Browser()
     try:
-        page = Page(browser, SERVER.url)
-        for width, height, mobile in [(1280, 800, False), (360, 740, True)]:
+        for width, height, mobile in [(*DESKTOP, False), (*PHONE, True), (PHONE[1], PHONE[0], True)]:
             browser.viewport(width, height, mobile)
+            page = (TouchPage if mobile else Page)(browser, SERVER.url)
             page.open()
             for p in range(4):
                 page.click_tab(p)
+                browser.driver.execute_script("window.scrollTo(0, 0)")
                 browser.driver.save_screenshot(os.path.join(SHOTS, f"{width}x{height}-page{p}.png"))
+                if browser.driver.execute_script("window.scrollTo(0, document.documentElement.scrollHeight);"
+                                                 "return window.scrollY > 0"):
+                    browser.driver.save_screenshot(os.path.join(SHOTS, f"{width}x{height}-page{p}-end.png"))
     finally:
         browser.quit()
 
@@ -509,7 +617,7 @@ def screenshots():
 if __name__ == "__main__":
     SERVER.start()
     try:
-        result = unittest.main(argv=sys.argv[:1] + sys.argv[4:], exit=False, verbosity=2).result
+        result = unittest.main(argv=sys.argv[:1] + sys.argv[5:], exit=False, verbosity=2).result
         screenshots()
         print(f"screenshots of every page in {SHOTS}")
     finally:

@@ -1,6 +1,7 @@
 """The desktop's window tables (tests/support/widget_cases.h and keyboard_cases.h, as
 page_rows writes them) run in the page: the same rows, with the web page's own
-expectation where a row carries one."""
+expectation where a row carries one. WindowSteps holds those a user's clicks or taps
+make, which run in both layouts; WindowTables the keyboard's and the boxes' entry rules."""
 from selenium.webdriver.common.keys import Keys
 
 # The shared tables' keys as the browser gets them. The keypad's Enter is ENTER, the main
@@ -23,8 +24,11 @@ def _focused(name):
     return _STRIP if name == "选择夹" else name
 
 
-class WindowTables:
-    """Mixed into a PageTest: self.page, self.browser and self.rows (page_rows.json)."""
+class WindowSteps:
+    """The tables that a user's steps make, in either layout. Mixed into a PageTest:
+    self.page, self.browser, self.rows (page_rows.json) and self.touch (whether the page
+    shows its touch layout)."""
+    touch = False
 
     def press(self, key):
         self.page.press(*_KEYS[key])
@@ -44,6 +48,31 @@ class WindowTables:
 
     def value(self, name):
         return self.page.control(name).get_property("value")
+
+    def test_user_steps_end_in_their_line_or_notice_and_the_line_copies(self):
+        for row in self.rows["end_to_end"]:
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                self.do_steps(row["steps"])
+                self.assertEqual(self.page.notice_text(), row["notice"] or None)
+                self.assertEqual(self.page.text(row["label"]), row["line"])
+                if not row["notice"]:
+                    self.page.click(row["label"])
+                    self.press("CtrlC")
+                    self.assertEqual(self.page.clipboard_text(), row["line"])
+
+    def test_the_first_control_has_the_focus(self):
+        for row in self.rows["first_focus"]:
+            if row["touch"] != self.touch:
+                continue
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                self.do_steps(row["steps"])
+                self.assertEqual(self.page.focused_name(), _focused(row["focused"]))
+
+
+class WindowTables(WindowSteps):
+    """The keyboard's tables and the boxes' entry rules, in the desktop layout."""
 
     def test_decimal_box_typing(self):
         for table, enter in [("decimal_typing", self.page.type),
@@ -69,25 +98,6 @@ class WindowTables:
                 self.assertEqual(self.browser.driver.execute_script(
                     "const b = arguments[0]; return [b.value, b.selectionStart, b.selectionEnd];", box),
                     [row["text"], row["start"], row["end"]])
-
-    def test_user_steps_end_in_their_line_or_notice_and_the_line_copies(self):
-        for row in self.rows["end_to_end"]:
-            with self.subTest(row=row["name"]):
-                self.page.open()
-                self.do_steps(row["steps"])
-                self.assertEqual(self.page.notice_text(), row["notice"] or None)
-                self.assertEqual(self.page.text(row["label"]), row["line"])
-                if not row["notice"]:
-                    self.page.click(row["label"])
-                    self.press("CtrlC")
-                    self.assertEqual(self.page.clipboard_text(), row["line"])
-
-    def test_the_first_control_has_the_focus(self):
-        for row in self.rows["first_focus"]:
-            with self.subTest(row=row["name"]):
-                self.page.open()
-                self.do_steps(row["steps"])
-                self.assertEqual(self.page.focused_name(), row["focused"])
 
     def key_left_to_the_browser(self):
         return self.browser.driver.execute_script("return window.__keyLeft")

@@ -389,6 +389,7 @@ std::string name_of(std::optional<Control> id) { return id ? std::string(spec_of
 class FirstFocusTest : public ::testing::TestWithParam<FirstFocusCase> {};
 
 TEST_P(FirstFocusTest, PutsTheFocusOnThePagesFirstControl) {
+    if (GetParam().layout != Layout::Desktop) GTEST_SKIP() << "the touch layout is the web page's";
     StartedWindow w;
     w.run(GetParam().steps);
     EXPECT_EQ(name_of(w.focused()), name_of(GetParam().focused));

@@ -4,7 +4,7 @@
 createMachcalc().then((machcalc) => {
   machcalc.start();
   const forward = (event) => machcalc.handleEvent(event);
-  for (const type of ['click', 'keydown', 'beforeinput', 'input', 'compositionend', 'focusout']) {
+  for (const type of ['click', 'keydown', 'beforeinput', 'input', 'compositionend', 'focusin', 'focusout']) {
     document.addEventListener(type, forward);
   }
   // A dialog's close event does not bubble: it is caught on its way down.
