@@ -7,9 +7,11 @@ static HTML without its scripts: the same controls, styles and fonts, no wasm (a
 without the page's security policy, which forbids the style attributes that the
 program's scripts set and the saved HTML holds). Both are
 served from one folder and visited alternately, each visit a first one (a fresh browser
-profile, no cache, no service worker). A visit's time is from the navigation's start to
-the frame after the one in which every control of the first page has its size; the
-medians and their ratio are printed. Then each compute button is clicked 1000 times in
+profile, no cache, no service worker), at a desktop's viewport and then on a phone
+(mobile emulation at 390 x 844, touch, three device pixels to a CSS pixel: the touch
+layout, which the same saved elements take from the same style sheet). A visit's time
+is from the navigation's start to the frame after the one in which every control of
+the first page has its size; the medians and their ratio are printed. Then each compute button is clicked 1000 times in
 the page with a valid entry and the mean time per click printed."""
 import os
 import shutil
@@ -71,9 +73,15 @@ def write_floor(server_folder, url):
     return shown
 
 
-def first_visit(url, shown):
+# Where the first visits are made: (what the lines say, the viewport, whether a phone's).
+_VIEWPORTS = [("desktop 1280 x 800", (1280, 800), False),
+              ("phone 390 x 844, touch, 3 device pixels per CSS pixel", (390, 844), True)]
+
+
+def first_visit(url, shown, size, phone):
     browser = Browser()
     try:
+        browser.viewport(*size, mobile=phone)
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                        {"source": _WATCH_PAINT % repr(shown)})
         browser.driver.get(url)
@@ -119,14 +127,15 @@ def main():
         server.start()
         try:
             shown = write_floor(served, server.url)
-            times = {"machcalc": [], "floor": []}
-            for _ in range(rounds):
-                times["machcalc"].append(first_visit(server.url, shown))
-                times["floor"].append(first_visit(server.url + "floor.html", shown))
-            print(f"{rounds} first visits of each, alternating; medians in ms from the navigation's start "
-                  f"to the frame after the first page's {len(shown)} controls have their size")
-            m, f = statistics.median(times["machcalc"]), statistics.median(times["floor"])
-            print(f"{'machcalc':10s} {m:8.1f}\n{'floor':10s} {f:8.1f}\n{'ratio':10s} {m / f:8.2f}")
+            for viewport, size, phone in _VIEWPORTS:
+                times = {"machcalc": [], "floor": []}
+                for _ in range(rounds):
+                    times["machcalc"].append(first_visit(server.url, shown, size, phone))
+                    times["floor"].append(first_visit(server.url + "floor.html", shown, size, phone))
+                print(f"{viewport}: {rounds} first visits of each, alternating; medians in ms from the "
+                      f"navigation's start to the frame after the first page's {len(shown)} controls have their size")
+                m, f = statistics.median(times["machcalc"]), statistics.median(times["floor"])
+                print(f"{'machcalc':10s} {m:8.1f}\n{'floor':10s} {f:8.1f}\n{'ratio':10s} {m / f:8.2f}")
             clicks(server.url)
         finally:
             server.stop()

@@ -2,6 +2,7 @@
 so that the offline test can stop it and start it again on the same port."""
 import functools
 import http.server
+import sys
 import threading
 
 
@@ -23,6 +24,14 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-request (a test or a benchmark quits it once it has
+        # what it measures) is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
 class StaticServer:
     """cache_seconds: how long the browser may keep a file without asking again, as a
     server that sends Cache-Control lets it."""
@@ -33,7 +42,7 @@ class StaticServer:
         self._server = None
 
     def start(self):
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), self._handler)
+        self._server = _Server(("127.0.0.1", self.port), self._handler)
         self.port = self._server.server_address[1]
         threading.Thread(target=self._server.serve_forever, daemon=True).start()
 
