@@ -1,5 +1,7 @@
 #include "entry/utf8.h"
 
+#include <algorithm>
+
 namespace machcalc {
 namespace {
 
@@ -57,6 +59,10 @@ std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
         pos += length;
     }
     return std::nullopt;
+}
+
+bool has_control_character(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 }  // namespace machcalc

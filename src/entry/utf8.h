@@ -1,5 +1,6 @@
 #pragma once
-// Walking UTF-8 text by code points, and checking that a text is UTF-8 at all.
+// Walking UTF-8 text by code points, and checking that a text is UTF-8 at all and holds
+// only what a box takes as text.
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -16,5 +17,9 @@ char32_t next_code_point(std::string_view text, std::size_t& pos);
 // A cut list saved in another encoding (a spreadsheet's local code page) is refused as
 // a whole rather than half understood.
 std::optional<std::size_t> first_invalid_utf8(std::string_view text);
+
+// Whether the text holds a C0 control character or DEL: a box takes typed characters,
+// and a control character is a key, not text.
+bool has_control_character(std::string_view text);
 
 }  // namespace machcalc

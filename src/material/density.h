@@ -1,6 +1,7 @@
 #pragma once
 // The densities of the five materials and how a material box yields a density.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "window/toolkit.h"
@@ -20,6 +21,9 @@ inline constexpr std::array<Material, 5> DENSITY_TABLE{{
     {"黄铜", 8.5f},
     {"不锈钢", 7.8f},
 }};
+
+// The position of the item with this name in the list, or none.
+std::optional<int> material_position(std::string_view name);
 
 // The selected material's density, or the typed text read as a number (no spaces
 // removed) when no item is selected.
