@@ -7,7 +7,9 @@
 #include "rules/decimal_box.h"
 #include "rules/keyboard.h"
 #include "rules/pages.h"
+#include "web/address.h"
 #include "web/material_list.h"
+#include "web/sharing.h"
 #include "web/touch_layout.h"
 #include "web/web_window.h"
 
@@ -95,6 +97,13 @@ void click(WebWindow& window, Control id) {
 void on_click(WebWindow& window, const val& target) {
     if (val closer = closest(target, "[data-closes]"); !closer.isNull()) {
         closest(closer, "dialog").call<void>("close");
+        return;
+    }
+    if (!closest(target, "[data-share]").isNull()) return share_address();
+    if (val copy = closest(target, "[data-copies]"); !copy.isNull()) {
+        if (const auto result = window.control_of(document().call<val>(
+                "querySelector", "[data-name=\"" + attribute(copy, "data-copies") + "\"]")))
+            copy_result(window.text(*result));
         return;
     }
     if (val tab = closest(target, "[role=tab]"); !tab.isNull()) {
@@ -207,9 +216,7 @@ void on_key(WebWindow& window, val event, const val& target) {
     }
 }
 
-}  // namespace
-
-void handle_event(WebWindow& window, val event) {
+void on_event(WebWindow& window, val event) {
     const std::string type = event["type"].as<std::string>();
     const val target = event["target"];
     if (type == "resize") {
@@ -241,6 +248,25 @@ void handle_event(WebWindow& window, val event) {
         keep_in_view(window, *id);
     else if (kind == ControlKind::MaterialBox && type == "input")
         window.typed_into_material_box(*id);
+}
+
+}  // namespace
+
+void start(WebWindow& window) {
+    FocusTarget focus = FocusTarget::strip();
+    if (const auto page = restore_from_address(window); page && *page != window.current_page()) {
+        window.show_page(*page);
+        focus = on_page_shown(window, PageShownBy::Key, current_layout(), shown_query(window), checked_query(window));
+    } else if (const auto first = first_control(window.current_page(), shown_query(window), checked_query(window))) {
+        focus = FocusTarget::on(*first);
+    }
+    focus_on(window, focus);
+}
+
+void handle_event(WebWindow& window, val event) {
+    if (event["type"].as<std::string>() == "hashchange") return follow_address(window);
+    on_event(window, event);
+    keep_in_address(window);
 }
 
 }  // namespace machcalc::web

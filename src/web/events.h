@@ -8,6 +8,9 @@ namespace machcalc::web {
 
 class WebWindow;
 
+// Once the window is built: what the page's address holds restored, the focus given.
+void start(WebWindow& window);
+
 void handle_event(WebWindow& window, val event);
 
 }  // namespace machcalc::web

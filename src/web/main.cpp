@@ -11,7 +11,10 @@ namespace {
 
 std::unique_ptr<machcalc::web::WebWindow> g_window;
 
-void start() { g_window = std::make_unique<machcalc::web::WebWindow>(); }
+void start() {
+    g_window = std::make_unique<machcalc::web::WebWindow>();
+    machcalc::web::start(*g_window);
+}
 
 void handle(emscripten::val event) {
     if (g_window) machcalc::web::handle_event(*g_window, event);

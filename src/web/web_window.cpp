@@ -59,9 +59,6 @@ WebWindow::WebWindow() {
     for (const ControlSpec& row : catalogue()) by_name_.emplace(std::string(row.name), row.id);
     build();
     on_main_window_created(*this);
-    if (const auto first = first_control(
-            page_, [this](Control c) { return shown(c); }, [this](Control c) { return checked(c); }))
-        focus(*first);
 }
 
 void WebWindow::build() {
@@ -74,7 +71,14 @@ void WebWindow::build() {
     set_attribute(title, "id", "window-title");
     title.set("textContent", std::string(kMainWindow.title));
     client_ = create("div", "client");
-    window_.call<void>("append", title, client_);
+    // The touch layout's share button, in its app bar; the desktop layout has none.
+    val share = create("button", "share");
+    share.set("textContent", std::string("分享"));
+    set_attribute(share, "data-share", "");
+    val status = create("div", "share-status");
+    set_attribute(status, "id", "share-status");
+    set_attribute(status, "role", "status");
+    window_.call<void>("append", title, share, client_, status);
     desk.call<void>("append", window_);
 
     place(spec_of(Control::选择夹));
@@ -240,6 +244,14 @@ void WebWindow::place(const ControlSpec& row) {
     if (const std::string_view description = accessible_description(row.id); !description.empty())
         set_attribute(control, "aria-description", description);
     parent.call<void>("append", box);
+    if (shows_result(row.id)) {
+        // The touch layout's copy button, right after the line; the desktop layout has none.
+        val copy = create("button", "copy");
+        copy.set("textContent", std::string("复制"));
+        set_attribute(copy, "aria-label", "复制结果");
+        set_attribute(copy, "data-copies", row.name);
+        parent.call<void>("append", copy);
+    }
     controls_.emplace(row.id, Placed{box, control});
 }
 
@@ -366,6 +378,11 @@ void WebWindow::show_page(int page) {
 }
 
 void WebWindow::typed_into_material_box(Control box) { selections_[box] = -1; }
+
+void WebWindow::type(Control box, std::string_view text) {
+    controls_.at(box).control.set("value", std::string(text));
+    typed_into_material_box(box);
+}
 
 void WebWindow::pick(Control box, int position) {
     selections_[box] = position;

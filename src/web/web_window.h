@@ -36,6 +36,7 @@ public:
     // What the user does, as the page's events report it.
     void show_page(int page);                      // a tab clicked or a page key
     void typed_into_material_box(Control box);     // typed text is no pick
+    void type(Control material_box, std::string_view text);  // the text as if typed
     void pick(Control material_box, int position);
     void click(Control);                           // runs the control's handler
     void focus(Control);

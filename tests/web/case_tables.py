@@ -2,7 +2,8 @@
 is done as a user does it in a freshly loaded page (the order machcalc-cli's in-memory
 window takes: the page's tab, the shape, the cylinder's variant, the arc type or target,
 each box typed and left, the material picked, then 计算), and the page's answer must be
-the expected answer line exactly."""
+the expected answer line exactly; then the page opened afresh at the address it had
+before 计算 must give the same answer."""
 import json
 
 # The request keys and the boxes they type into: machcalc-cli's keys (src/cli/request_keys.cpp).
@@ -98,6 +99,10 @@ def run_case_tables(test, page, names, requests, answers):
         with test.subTest(row=name, request=line):
             request = Request(line)
             request.set_up(page)
+            fragment = page.fragment()
             answer = answer_of_click(page, request.label, lambda: page.click(request.button))
             test.assertEqual(answer, json.loads(expected))
+            page.open_address(fragment)
+            test.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer,
+                             f"restored from #{fragment}")
             test.assertEqual(page.browser.faults(), [])

@@ -29,6 +29,16 @@ class Page:
         self.driver.refresh()
         self.wait_until_ready()
 
+    def open_address(self, fragment):
+        """The page opened afresh at its address with the fragment, as a link opens it."""
+        self.driver.get("about:blank")
+        self.driver.get(f"{self.url}#{fragment}")
+        self.wait_until_ready()
+
+    def fragment(self):
+        """What the page's address holds after its "#"."""
+        return self.driver.execute_script("return location.hash.slice(1)")
+
     def wait_until_ready(self):
         try:
             WebDriverWait(self.driver, LOAD_SECONDS).until(lambda d: d.execute_script(
@@ -94,16 +104,19 @@ class Page:
         """Pasted with Ctrl+V from the clipboard."""
         box = self.control(name)
         self.hit(box)
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.allow_clipboard()
         self.driver.execute_async_script(
             "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", text)
         self.press(Keys.CONTROL, "v")
         return box
 
-    def clipboard_text(self):
+    def allow_clipboard(self):
+        """The page may read and write the clipboard, as a user's browser lets it."""
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def clipboard_text(self):
+        self.allow_clipboard()
         return self.driver.execute_async_script(
             "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(String(e)));")
 

@@ -29,7 +29,7 @@ import touch_measures
 from axe_rules import AxeRules
 from browser import Browser
 from case_tables import Request, answer_of_click, run_case_tables
-from page import Page, TouchPage
+from page import LOAD_SECONDS, Page, TouchPage
 from server import StaticServer
 from window_tables import WindowSteps, WindowTables
 
@@ -178,7 +178,7 @@ class Keyboard(PageTest):
         self.assertEqual(self.page.current_page(), 0)
         self.page.press(Keys.ESCAPE)
         self.assertEqual(self.page.current_page(), 0)
-        self.assertEqual(self.browser.driver.current_url, SERVER.url)
+        self.assertEqual(self.browser.driver.current_url.split("#")[0], SERVER.url)
 
     def test_arrows_home_and_end_on_the_tab_strip(self):
         self.page.open()
@@ -190,6 +190,118 @@ class Keyboard(PageTest):
             self.assertEqual(self.page.current_page(), page)
             self.assertEqual(self.page.focused_name(), "tab strip")
 
+
+
+# The entries of a block and a ramp angle, the material picked, the ramp page shown.
+_ENTRIES = [("长方形长度编辑框", "1000"), ("长方形宽度编辑框", "50"), ("长方形料厚编辑框", "10")]
+_BOXES = [name for name, _ in _ENTRIES] + ["长方形比重组合框", "直径编辑框"]
+
+
+class Address(PageTest):
+    """The window's state in the page's address (the fragment): a reload, a fresh browser
+    and a damaged fragment."""
+
+    def enter(self):
+        self.page.open()
+        for name, text in _ENTRIES:
+            self.page.type_and_leave(name, text)
+        self.page.pick("长方形比重组合框", "45")
+        self.page.click_tab(1)
+        self.page.type_and_leave("直径编辑框", "20")
+
+    def shown(self, page=None):
+        page = page or self.page
+        return [page.current_page()] + [page.control(n).get_property("value") for n in _BOXES]
+
+    def test_a_reload_keeps_the_entries_and_the_page(self):
+        self.enter()
+        before = self.shown()
+        self.page.reload()
+        self.assertEqual(self.shown(), before)
+        self.assertEqual(before, [1, "1000", "50", "10", "45", "20"])
+
+    def test_the_address_alone_opens_the_calculation_in_a_fresh_browser(self):
+        self.enter()
+        before, address = self.shown(), self.browser.driver.current_url
+        self.page.click_tab(0)
+        self.page.click("长方体计算按钮")
+        line = self.page.text("长方体重量标签")
+        fresh = Browser()
+        try:
+            if isinstance(self.page, TouchPage):
+                fresh.viewport(*PHONE, mobile=True)
+            page = type(self.page)(fresh, SERVER.url)
+            fresh.driver.get(address)
+            page.wait_until_ready()
+            self.assertEqual(self.shown(page), before)
+            self.assertEqual(page.text("长方体重量标签"), "材料重量：（kg）", "no result comes back")
+            page.click_tab(0)
+            page.click("长方体计算按钮")
+            self.assertEqual(page.text("长方体重量标签"), line)
+            self.assertEqual(fresh.faults(), [])
+        finally:
+            fresh.quit()
+
+    def test_what_does_not_parse_is_left_out_and_the_rest_restored(self):
+        for name, fragment, expected in [
+            ("cut in a pair", "v=1&page=ramp&block.length=5&ramp.hole=20&block.wid", [1, "5", "", "", "", "20"]),
+            ("cut in a character", "v=1&block.width=7&block.length=%E7%B4", [0, "", "7", "", "", ""]),
+            ("unknown keys", "v=1&colour=red&page=garden&block.material=%E9%93%9D", [0, "", "", "", "铝", ""]),
+            ("another version", "v=2&page=ramp&block.length=5", [0, "", "", "", "", ""]),
+            ("an overlong value", "v=1&block.length=" + "1" * 101 + "&block.width=7", [0, "", "7", "", "", ""]),
+            ("no fragment's form at all", "%%%&&==", [0, "", "", "", "", ""]),
+        ]:
+            with self.subTest(fragment=name):
+                self.page.open_address(fragment)
+                self.assertEqual(self.shown(), expected)
+
+    def test_a_link_to_the_page_opened_in_its_tab_shows_what_the_link_holds(self):
+        self.enter()
+        self.browser.driver.get(f"{SERVER.url}#v=1&page=weight&block.width=7")
+
+        def reloaded(_):
+            try:
+                return self.shown() == [0, "", "7", "", "", ""]
+            except Exception:  # the old document going, the new one not yet built
+                return False
+
+        WebDriverWait(self.browser.driver, LOAD_SECONDS).until(reloaded)
+
+    def test_markup_in_the_address_is_text(self):
+        self.page.open_address("v=1&page=ramp&ramp.hole=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E")
+        self.assertEqual(self.page.control("直径编辑框").get_property("value"), "<img src=x onerror=alert(1)>")
+        self.assertEqual(self.browser.driver.find_elements(By.CSS_SELECTOR, "img[src=x]"), [])
+
+    def test_only_the_touch_layout_shows_the_share_and_copy_buttons(self):
+        self.page.open()
+        self.assertEqual([e.is_displayed() for e in self.browser.driver.find_elements(
+            By.CSS_SELECTOR, '[data-share], [data-copies="长方体重量标签"]')], [isinstance(self.page, TouchPage)] * 2)
+
+
+class TouchAddress(Address, TouchTest):
+    def test_share_copies_the_address_where_the_browser_has_no_share_sheet(self):
+        driver = self.browser.driver
+        self.enter()
+        self.assertFalse(driver.execute_script("return 'share' in navigator"))
+        self.page.allow_clipboard()
+        self.page.hit(driver.find_element(By.CSS_SELECTOR, "[data-share]"))
+        WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "share-status").text)
+        self.assertEqual(self.page.clipboard_text(), driver.current_url)
+        self.assertEqual(driver.find_element(By.ID, "share-status").text, "链接已复制")
+
+    def test_a_result_copies_with_its_button(self):
+        driver = self.browser.driver
+        self.enter()
+        self.page.type_and_leave("刀具直径编辑框", "10")
+        self.page.type_and_leave("下刀深度编辑框", "1")
+        self.page.click("按钮2")
+        self.assertEqual(self.page.open_dialogs(), [])
+        line = self.page.text("倾斜角度标签")
+        self.page.allow_clipboard()
+        self.page.hit(driver.find_element(By.CSS_SELECTOR, '[data-copies="倾斜角度标签"]'))
+        WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "share-status").text)
+        self.assertEqual(self.page.clipboard_text(), line)
+        self.assertEqual(driver.find_element(By.ID, "share-status").text, "结果已复制")
 
 
 class MaterialList(PageTest):
@@ -522,8 +634,7 @@ class RandomWalk(PageTest):
     def test_random_user_actions(self):
         rng = random.Random(self.SEED)
         self.page.open()
-        self.browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.page.allow_clipboard()
         keys = [Keys.TAB, (Keys.SHIFT, Keys.TAB), Keys.ENTER, Keys.ESCAPE, Keys.LEFT, Keys.RIGHT, Keys.UP,
                 Keys.DOWN, Keys.HOME, Keys.END, (Keys.ALT, Keys.PAGE_DOWN), (Keys.ALT, Keys.PAGE_UP),
                 (Keys.ALT, Keys.DOWN), Keys.BACKSPACE, Keys.SPACE]
@@ -558,7 +669,7 @@ class RandomWalk(PageTest):
             else:
                 self.page.press(Keys.ESCAPE)
         elif action == "click":
-            controls = self.visible_controls("[data-name]:not(dialog)")
+            controls = self.visible_controls("[data-name]:not(dialog), [data-share], [data-copies]")
             if controls:
                 self.page.hit(rng.choice(controls))
         elif action in ("type", "paste"):

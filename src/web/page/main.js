@@ -10,5 +10,6 @@ createMachcalc().then((machcalc) => {
   // A dialog's close event does not bubble: it is caught on its way down.
   document.addEventListener('close', forward, true);
   window.addEventListener('resize', forward);
+  window.addEventListener('hashchange', forward);
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 });
