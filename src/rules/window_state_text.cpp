@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 
 #include "entry/utf8.h"
 #include "material/density.h"
@@ -67,8 +68,7 @@ std::optional<std::string> percent_decoded(std::string_view text) {
     return decoded;
 }
 
-template <std::size_t N>
-std::optional<std::string_view> checked_choice(const Toolkit& window, const Choice (&choices)[N]) {
+std::optional<std::string_view> checked_choice(const Toolkit& window, std::span<const Choice> choices) {
     for (const Choice& choice : choices)
         if (window.checked(choice.radio)) return choice.text;
     return std::nullopt;

@@ -101,8 +101,7 @@ void on_click(WebWindow& window, const val& target) {
     }
     if (!closest(target, "[data-share]").isNull()) return share_address();
     if (val copy = closest(target, "[data-copies]"); !copy.isNull()) {
-        if (const auto result = window.control_of(document().call<val>(
-                "querySelector", "[data-name=\"" + attribute(copy, "data-copies") + "\"]")))
+        if (const auto result = window.control_named(attribute(copy, "data-copies")))
             copy_result(window.text(*result));
         return;
     }

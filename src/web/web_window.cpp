@@ -399,7 +399,11 @@ void WebWindow::focus_tab() { tabs_[page_].call<void>("focus"); }
 
 std::optional<Control> WebWindow::control_of(const val& element) const {
     if (element.isNull() || element.isUndefined() || !element["getAttribute"].as<bool>()) return std::nullopt;
-    const auto found = by_name_.find(attribute(element, "data-name"));
+    return control_named(attribute(element, "data-name"));
+}
+
+std::optional<Control> WebWindow::control_named(std::string_view name) const {
+    const auto found = by_name_.find(name);
     if (found == by_name_.end()) return std::nullopt;
     return found->second;
 }

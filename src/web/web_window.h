@@ -42,7 +42,8 @@ public:
     void focus(Control);
     void focus_tab();
 
-    std::optional<Control> control_of(const val& element) const;
+    std::optional<Control> control_of(const val& element) const;  // by its data-name
+    std::optional<Control> control_named(std::string_view name) const;
     bool shown(Control) const;
     val element(Control id) const { return controls_.at(id).control; }
 
