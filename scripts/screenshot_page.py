@@ -1,0 +1,56 @@
+"""The web page's pictures for the README: at a desktop's viewport (the window at 1:1)
+and on a phone (mobile emulation, touch: the touch layout), each with one block weighed.
+
+    screenshot_page.py DIST_WEB OUT_FOLDER
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+from browser import Browser  # noqa: E402
+from page import Page, TouchPage  # noqa: E402
+from server import StaticServer  # noqa: E402
+
+# The same block as the desktop pictures: 1000 x 50 x 10 mm of brass.
+_BLOCK = ("v=1&page=weight&shape=block&core=solid&arc=none&block.length=1000&block.width=50"
+          "&block.thickness=10&block.material=%E9%BB%84%E9%93%9C")
+
+
+def weighed(page):
+    page.open_address(_BLOCK)
+    page.click("长方体计算按钮")
+    result = page.text("长方体重量标签")
+    if "4.25" not in result:
+        raise SystemExit(f"screenshot_page.py: the block weighed '{result}', not 4.25 kg")
+    # The picture shows the result, not the pressed button's focus ring.
+    page.driver.execute_script("document.activeElement.blur()")
+
+
+def main(dist, out):
+    server = StaticServer(dist)
+    server.start()
+    browser = Browser(1280, 800)
+    try:
+        # The window alone, as on the desktop.
+        page = Page(browser, server.url)
+        weighed(page)
+        page.driver.find_element("css selector", "#desk > .window").screenshot(os.path.join(out, "web-desktop.png"))
+
+        # A phone held upright, at two device pixels to a CSS pixel to keep the file small.
+        browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
+        browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        page = TouchPage(browser, server.url)
+        weighed(page)
+        browser.driver.execute_script("window.scrollTo(0, 0)")
+        browser.driver.save_screenshot(os.path.join(out, "web-phone.png"))
+        faults = browser.faults()
+        if faults:
+            raise SystemExit("screenshot_page.py: the page reported " + "; ".join(faults))
+    finally:
+        browser.quit()
+        server.stop()
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
