@@ -19,6 +19,8 @@ import statistics
 import sys
 import tempfile
 
+from selenium.common.exceptions import TimeoutException
+
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 from browser import Browser  # noqa: E402
 from page import Page  # noqa: E402
@@ -60,8 +62,13 @@ def write_floor(server_folder, url):
     browser = Browser()
     try:
         page = Page(browser, url)
-        page.open()
+        try:
+            page.open()
+        except AssertionError as error:
+            raise SystemExit(f"web_page.py: machcalc's page did not start: {error}") from None
         shown = browser.driver.execute_script(_SHOWN)
+        if not shown:
+            raise SystemExit("web_page.py: machcalc's page started but showed none of its first page's controls")
         html = browser.driver.execute_script(
             "const d = document.documentElement.cloneNode(true);"
             "d.querySelectorAll('script, meta[http-equiv]').forEach(s => s.remove());"
@@ -78,18 +85,26 @@ _VIEWPORTS = [("desktop 1280 x 800", (1280, 800), False),
               ("phone 390 x 844, touch, 3 device pixels per CSS pixel", (390, 844), True)]
 
 
-def first_visit(url, shown, size, phone):
+PAINT_SECONDS = 30
+
+
+def first_visit(what, url, shown, size, phone):
     browser = Browser()
     try:
         browser.viewport(*size, mobile=phone)
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                        {"source": _WATCH_PAINT % repr(shown)})
         browser.driver.get(url)
-        browser.driver.set_script_timeout(30)
-        return browser.driver.execute_async_script(
-            "const done = arguments[0];"
-            "const wait = () => window.__controlsPainted === null ? setTimeout(wait, 5) : done(window.__controlsPainted);"
-            "wait();")
+        browser.driver.set_script_timeout(PAINT_SECONDS)
+        try:
+            return browser.driver.execute_async_script(
+                "const done = arguments[0];"
+                "const wait = () => window.__controlsPainted === null ? setTimeout(wait, 5)"
+                "                                                     : done(window.__controlsPainted);"
+                "wait();")
+        except TimeoutException:
+            raise SystemExit(f"web_page.py: {what} did not paint its first page's controls within {PAINT_SECONDS} s; "
+                             f"faults: {browser.faults()}") from None
     finally:
         browser.quit()
 
@@ -130,8 +145,8 @@ def main():
             for viewport, size, phone in _VIEWPORTS:
                 times = {"machcalc": [], "floor": []}
                 for _ in range(rounds):
-                    times["machcalc"].append(first_visit(server.url, shown, size, phone))
-                    times["floor"].append(first_visit(server.url + "floor.html", shown, size, phone))
+                    for name, page_url in (("machcalc", server.url), ("floor", server.url + "floor.html")):
+                        times[name].append(first_visit(f"the {name} page ({viewport})", page_url, shown, size, phone))
                 print(f"{viewport}: {rounds} first visits of each, alternating; medians in ms from the "
                       f"navigation's start to the frame after the first page's {len(shown)} controls have their size")
                 m, f = statistics.median(times["machcalc"]), statistics.median(times["floor"])

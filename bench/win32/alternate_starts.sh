@@ -5,10 +5,13 @@
 #   alternate_starts.sh ROUNDS RUNS PAINT_WATCH MACHCALC_EXE FLOOR_EXE
 set -euo pipefail
 rounds=$1 runs=$2 paint_watch=$3 machcalc=$4 floor=$5
-# One start of each first, so that both find the same warm caches and wine services.
-"$paint_watch" 0 wine "$machcalc" >/dev/null 2>&1
-"$paint_watch" 0 wine "$floor" >/dev/null 2>&1
+# One start of each first, so that both find the same warm caches and wine services. A
+# start that fails stops the run with paint_watch's account of it.
+"$paint_watch" 0 wine "$machcalc" >/dev/null
+"$paint_watch" 0 wine "$floor" >/dev/null
 for _ in $(seq "$rounds"); do
-  echo "machcalc $("$paint_watch" 1000 wine "$machcalc" 2>/dev/null)" >>"$runs"
-  echo "floor $("$paint_watch" 1000 wine "$floor" 2>/dev/null)" >>"$runs"
+  line=$("$paint_watch" 1000 wine "$machcalc")
+  echo "machcalc $line" >>"$runs"
+  line=$("$paint_watch" 1000 wine "$floor")
+  echo "floor $line" >>"$runs"
 done
