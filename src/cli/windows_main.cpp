@@ -10,7 +10,7 @@
 #include "cli/cli.h"
 #include "cli/windows_input.h"
 #include "cli/windows_output.h"
-#include "win32/utf16.h"
+#include "utf16/utf16.h"
 
 int wmain(int argc, wchar_t* argv[]) {
     std::vector<std::string> arguments;

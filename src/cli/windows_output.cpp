@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/windows_console.h"
-#include "win32/utf16.h"
+#include "utf16/utf16.h"
 
 namespace machcalc::cli {
 

@@ -6,6 +6,7 @@
 
 #include "rules/button_caption.h"
 #include "rules/radio_groups.h"
+#include "utf16/utf16.h"
 #include "win32/control_ids.h"
 #include "win32/decimal_entry_box.h"
 #include "win32/dpi.h"
@@ -13,7 +14,6 @@
 #include "win32/material_box.h"
 #include "win32/picture_box.h"
 #include "win32/result_label.h"
-#include "win32/utf16.h"
 #include "win32/window_text.h"
 
 namespace machcalc {

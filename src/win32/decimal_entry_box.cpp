@@ -6,7 +6,7 @@
 
 #include "entry/decimal_entry_box.h"
 #include "rules/decimal_box.h"
-#include "win32/utf16.h"
+#include "utf16/utf16.h"
 #include "win32/window_procedure.h"
 #include "win32/window_text.h"
 

@@ -1,11 +1,11 @@
 #include "win32/diagram_window.h"
 
+#include "utf16/utf16.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
 #include "win32/picture_box.h"
 #include "win32/resource_ids.h"
 #include "win32/spoken_names.h"
-#include "win32/utf16.h"
 
 namespace machcalc {
 namespace {

@@ -10,6 +10,7 @@
 #include "rules/pages.h"
 #include "rules/radio_groups.h"
 #include "rules/window_rules.h"
+#include "utf16/utf16.h"
 #include "win32/control_factory.h"
 #include "win32/control_ids.h"
 #include "win32/dpi.h"
@@ -17,7 +18,6 @@
 #include "win32/resource_ids.h"
 #include "win32/spoken_names.h"
 #include "win32/tab_strip.h"
-#include "win32/utf16.h"
 #include "win32/win32_toolkit.h"
 #include "win32/window_text.h"
 

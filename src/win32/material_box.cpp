@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "material/density.h"
-#include "win32/utf16.h"
+#include "utf16/utf16.h"
 
 namespace machcalc {
 namespace {

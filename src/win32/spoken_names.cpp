@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
+#include "utf16/utf16.h"
 #include "win32/accessibility_library.h"
 #include "win32/named_accessible.h"
-#include "win32/utf16.h"
 #include "win32/window_text.h"
 
 namespace machcalc {

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
+#include "utf16/utf16.h"
 #include "win32/diagram_window.h"
 #include "win32/main_window.h"
 #include "win32/material_box.h"
-#include "win32/utf16.h"
 #include "win32/window_text.h"
 
 namespace machcalc {

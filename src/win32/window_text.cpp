@@ -1,6 +1,6 @@
 #include "win32/window_text.h"
 
-#include "win32/utf16.h"
+#include "utf16/utf16.h"
 
 namespace machcalc {
 

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "win32/utf16.h"
+#include "utf16/utf16.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "rules/keyboard.h"
 #include "support/keyboard_cases.h"
 #include "support/widget_cases.h"
+#include "utf16/utf16.h"
 #include "win32/control_ids.h"
 #include "win32/diagram_window.h"
-#include "win32/utf16.h"
 #include "window_driver.h"
 
 namespace machcalc::testing {

@@ -10,9 +10,9 @@
 
 #include "rules/accessible_names.h"
 #include "support/widget_cases.h"
+#include "utf16/utf16.h"
 #include "win32/control_ids.h"
 #include "win32/material_box.h"
-#include "win32/utf16.h"
 #include "window_driver.h"
 
 namespace machcalc::testing {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "utf16/utf16.h"
 #include "win32/control_ids.h"
 #include "win32/diagram_window.h"
 #include "win32/message_loop.h"
-#include "win32/utf16.h"
 #include "win32/window_text.h"
 
 namespace machcalc::testing {
