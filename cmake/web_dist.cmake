@@ -1,4 +1,5 @@
-# Writes the page's static folder: the page, the program, the pictures and icons, and
+# Writes the page's static folder: the page with the window written into it and its
+# style sheet (from WRITTEN, by write_page), the program, the pictures and icons, and
 # the service worker that keeps them all, whose cache is named after the release and a
 # hash of every other file.
 #
@@ -28,7 +29,7 @@ endif()
 file(MAKE_DIRECTORY ${OUT})
 file(WRITE ${OUT}/${marker}
      "Written by machcalc's build (cmake/web_dist.cmake), which deletes this folder and writes it again.\n")
-file(COPY ${PAGE}/index.html ${PAGE}/main.js ${PAGE}/style.css ${PAGE}/manifest.webmanifest
+file(COPY ${WRITTEN}/index.html ${WRITTEN}/style.css ${PAGE}/main.js ${PAGE}/manifest.webmanifest
           ${PROGRAM}/machcalc.js ${PROGRAM}/machcalc.wasm
           ${ASSETS}/triangle.jpg ${ASSETS}/arc2r.jpg ${ASSETS}/arc4r.jpg
      DESTINATION ${OUT})

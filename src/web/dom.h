@@ -5,18 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "web_markup/element.h"
+
 namespace machcalc::web {
 
 using emscripten::val;
 
 val document();
-val create(std::string_view tag, std::string_view css_class = {});
 void set_attribute(val& element, std::string_view name, std::string_view value);
 void set_style(val& element, std::string_view property, std::string_view value);
-// The desktop layout's place and size in CSS pixels, as the custom properties --x, --y,
-// --w and --h, which the touch layout does not use.
-void set_box(val& element, int x, int y, int width, int height);
+// The desktop layout's place and size, as the custom properties --x, --y, --w and --h.
+void set_geometry(val& element, const Geometry& geometry);
 std::string px(int value);
+// The element and everything in it made anew, for the document.
+val instantiate(const Element& made);
 std::string attribute(const val& element, std::string_view name);  // "" when absent
 
 }  // namespace machcalc::web

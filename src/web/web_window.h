@@ -1,6 +1,6 @@
 #pragma once
-// The main window as DOM elements: built from the catalogue, read and changed by the
-// handlers through the toolkit interface. Notices and diagram windows are modal
+// The main window as DOM elements: those the build wrote into the page, taken over at
+// start, read and changed by the handlers through the toolkit interface. Notices and diagram windows are modal
 // <dialog>s that do not block: every handler opens one only as its last step (a core
 // test checks this over every handler), so nothing runs after it that would have
 // waited for it to close.
@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "web/dom.h"
+#include "web_markup/window_markup.h"
 #include "window/toolkit.h"
 
 namespace machcalc::web {
 
 class WebWindow : public Toolkit {
 public:
-    WebWindow();  // builds the page's window and runs the creation handler
+    WebWindow();  // takes over the window written into the page, as the creation handler left it
 
     std::string text(Control) const override;
     int list_selection(Control) const override;
@@ -53,27 +54,14 @@ private:
         val control;  // the element carrying data-name
     };
 
-    void build();
-    void place(const ControlSpec& row);
-    val parent_of(const ControlSpec& row);
-    val radio_group_of(const ControlSpec& row, val& parent);
-    val open_dialog(std::string_view name, std::string_view title, int client_width, int client_height);
+    val open_dialog(const Element& made);
 
     std::map<Control, Placed> controls_;
     std::map<Control, int> selections_;
-    std::map<Control, val> radio_groups_;  // by the group's first button
     std::map<std::string, Control, std::less<>> by_name_;
-    val window_ = val::null(), client_ = val::null();
+    val client_ = val::null();
     std::vector<val> tabs_, panels_;  // one per page
     int page_ = 0;
 };
-
-// A box the user types text into (its value is its text), where a phone raises its
-// on-screen keyboard.
-bool is_text_box(ControlKind kind);
-
-// The page's frame around a window's client area: a title bar and thin borders.
-inline constexpr int kTitleBarHeight = 24;
-inline constexpr int kBorder = 3;
 
 }  // namespace machcalc::web

@@ -43,9 +43,10 @@ class Page:
         try:
             WebDriverWait(self.driver, LOAD_SECONDS).until(lambda d: d.execute_script(
                 "return document.querySelectorAll('[role=tab]').length === 4 && "
-                "document.querySelector('[data-name]') !== null"))
+                "document.querySelector('[data-name]') !== null && "
+                "!document.getElementById('desk').hasAttribute('inert')"))
         except TimeoutException:
-            raise AssertionError(f"the page's tab strip and controls did not appear within {LOAD_SECONDS} s; "
+            raise AssertionError(f"the program did not take the page's window over within {LOAD_SECONDS} s; "
                                  f"faults: {self.browser.faults()}") from None
 
     # Controls

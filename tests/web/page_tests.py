@@ -1,5 +1,6 @@
-"""The web page in headless Chromium: the case tables, the page-size rule, the keyboard,
-offline use and a random walk in the desktop layout; the touch layout's measures, the
+"""The web page in headless Chromium: the window written into the page and taken over by
+the program; the case tables, the page-size rule, the keyboard, offline use and a random
+walk in the desktop layout; the touch layout's measures, the
 case tables and a random walk tapped on a phone (mobile emulation); the accessibility
 rules in both; and screenshots of every page.
 
@@ -13,6 +14,7 @@ Content-Security-Policy violation, an uncaught error or a console error in the p
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -413,22 +415,24 @@ class Updates(PageTest):
     """A new build put on the server while a page of the old one is open."""
 
     def build_again(self, site, work):
-        """The folder written again by the build's own step, from the same program and
-        pictures and a page whose style sheet has changed."""
-        page, program, assets = (os.path.join(work, d) for d in ("page", "program", "assets"))
-        shutil.copytree(os.path.join(ROOT, "src", "web", "page"), page)
-        with open(os.path.join(page, "style.css"), "a", encoding="utf-8") as f:
+        """The folder written again by the build's own step, from the same program,
+        pictures and written page, whose style sheet has changed."""
+        written, program, assets = (os.path.join(work, d) for d in ("written", "program", "assets"))
+        for folder in (written, program, assets):
+            os.makedirs(folder)
+        for name in ("index.html", "style.css"):
+            shutil.copy(os.path.join(site, name), written)
+        with open(os.path.join(written, "style.css"), "a", encoding="utf-8") as f:
             f.write(f"html {{ {_CSS_MARK}: 2; }}\n")
-        os.makedirs(program)
-        os.makedirs(assets)
         for name in ("machcalc.js", "machcalc.wasm"):
             shutil.copy(os.path.join(site, name), program)
         for name in ("triangle.jpg", "arc2r.jpg", "arc4r.jpg"):
             shutil.copy(os.path.join(site, name), assets)
         for size in (192, 512):
             shutil.copy(os.path.join(site, f"icon-{size}.png"), os.path.join(assets, f"machcalc-{size}.png"))
-        subprocess.run(["cmake", "-DVERSION=test", f"-DPAGE={page}", f"-DPROGRAM={program}", f"-DASSETS={assets}",
-                        f"-DOUT={site}", "-P", os.path.join(ROOT, "cmake", "web_dist.cmake")], check=True)
+        subprocess.run(["cmake", "-DVERSION=test", f"-DPAGE={os.path.join(ROOT, 'src', 'web', 'page')}",
+                        f"-DPROGRAM={program}", f"-DASSETS={assets}", f"-DWRITTEN={written}", f"-DOUT={site}",
+                        "-P", os.path.join(ROOT, "cmake", "web_dist.cmake")], check=True)
 
     def css_mark(self):
         return self.browser.driver.execute_script(
@@ -620,6 +624,144 @@ class Offline(PageTest):
                              answer)
         finally:
             SERVER.start()
+
+
+# Every element of the window as the document holds it: its tag, its attributes but the
+# style the program sets, its own text, a field's state, and its desktop place as the
+# style sheet and the program leave it.
+_WINDOW = """
+const dump = e => ({
+  tag: e.localName,
+  attributes: Object.fromEntries([...e.attributes].filter(a => a.name !== 'style').map(a => [a.name, a.value])),
+  text: e.children.length ? '' : e.textContent,
+  field: e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement ? [e.value, e.checked] : null,
+  place: ['--x', '--y', '--w', '--h'].map(p => getComputedStyle(e).getPropertyValue(p).trim()),
+  children: [...e.children].map(dump)});
+const window_ = document.querySelector('#desk > .window');
+return window_ && dump(window_);
+"""
+
+# Where each named control and each tab shows, in CSS pixels.
+_PLACES = """
+return [...document.querySelectorAll('[data-name], [role=tab]')].map(e => {
+  const r = e.getBoundingClientRect();
+  return [e.getAttribute('data-name') || e.id, Math.round(r.x), Math.round(r.y), Math.round(r.width),
+          Math.round(r.height)];
+});
+"""
+
+_WRITTEN_WINDOW = re.compile(r'<main id="desk" inert>.*</main>', re.S)
+
+
+class WrittenWindow(PageTest):
+    """The window the build writes into the page: there and laid out before any script
+    runs, and the very window the program would build."""
+
+    def served_copy(self, work, change):
+        """DIST copied with its index.html changed, served from a port of its own."""
+        site = os.path.join(work, "web")
+        shutil.copytree(DIST, site)
+        index = os.path.join(site, "index.html")
+        with open(index, encoding="utf-8") as f:
+            html = f.read()
+        changed = change(html)
+        self.assertNotEqual(changed, html)
+        with open(index, "w", encoding="utf-8") as f:
+            f.write(changed)
+        server = StaticServer(site)
+        server.start()
+        self.addCleanup(server.stop)
+        return Page(self.browser, server.url)
+
+    def leave(self, page):
+        """The copy's page left, with its service worker settled, before its server goes."""
+        self.browser.driver.set_script_timeout(10)
+        self.browser.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        page.driver.get("about:blank")
+
+    def window_differs(self):
+        faults = self.browser.faults()
+        self.assertEqual(len(faults), 1, faults)
+        self.assertIn("differs from the program's", faults[0])
+        return faults[0]
+
+    def test_the_adopted_window_is_the_one_the_program_builds(self):
+        driver = self.browser.driver
+        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
+            # Without the written window the program finds nothing to take over, says so,
+            # and builds its own.
+            unwritten = self.served_copy(work, lambda html: _WRITTEN_WINDOW.sub('<main id="desk" inert></main>', html))
+            unwritten.open()
+            self.assertIn("missing", self.window_differs())
+            built = driver.execute_script(_WINDOW)
+            self.leave(unwritten)
+        self.page.open()
+        adopted = driver.execute_script(_WINDOW)
+        self.assertEqual(adopted, built)
+
+    def test_a_window_written_otherwise_is_reported_and_replaced(self):
+        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
+            page = self.served_copy(work, lambda html: html.replace('aria-label="形状"', 'aria-label="形"', 1))
+            request, answer = table_rows("line")[0]
+            request.set_up(page)
+            difference = self.window_differs()
+            self.assertIn("aria-label", difference)
+            self.assertIn("形状", difference)
+            self.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer)
+            self.leave(page)
+
+    def test_the_window_is_laid_out_and_inert_before_the_program_runs(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        try:
+            for width, height, mobile in [(*DESKTOP, False), (*PHONE, True)]:
+                with self.subTest(layout="touch" if mobile else "desktop"):
+                    self.browser.viewport(width, height, mobile=mobile)
+                    self.page.open()
+                    running = driver.execute_script(_PLACES)
+                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*machcalc.js", "*machcalc.wasm"]})
+                    driver.get("about:blank")
+                    driver.get(SERVER.url)
+                    WebDriverWait(driver, LOAD_SECONDS).until(
+                        lambda d: d.execute_script("return document.readyState === 'complete'"))
+                    self.assertEqual(driver.execute_script(_PLACES), running)
+                    self.assertTrue(driver.execute_script("return document.getElementById('desk').inert"))
+                    box = self.page.control("长方形长度编辑框")
+                    with self.assertRaises(ElementNotInteractableException):
+                        box.send_keys("12")
+                    self.assertEqual(box.get_attribute("value"), "")
+                    self.browser.faults()  # the blocked script's load error
+                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        finally:
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+            self.browser.viewport(*DESKTOP, mobile=False)
+
+    def test_the_program_is_fetched_after_the_first_paint_and_its_wasm_once_streamed(self):
+        driver = self.browser.driver
+        self.page.open()
+        timing = driver.execute_script(
+            "const fetched = n => performance.getEntriesByType('resource').filter(e => e.name.endsWith('/' + n));"
+            "return {paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,"
+            "        script: fetched('machcalc.js').map(e => e.startTime),"
+            "        wasm: fetched('machcalc.wasm').map(e => e.startTime)};")
+        self.assertEqual(len(timing["script"]), 1, timing)
+        self.assertEqual(len(timing["wasm"]), 1, timing)
+        self.assertLessEqual(timing["paint"], min(timing["script"] + timing["wasm"]), timing)
+        # A wasm the server sent as anything but application/wasm, or a preload the
+        # program's fetch could not take, would show on the console.
+        self.assertEqual([entry["message"] for entry in driver.get_log("browser")
+                          if entry["level"] == "SEVERE" or "wasm" in entry["message"]], [])
+
+    def test_the_triangle_picture_loads_when_its_page_is_first_shown(self):
+        driver = self.browser.driver
+        fetched = "return performance.getEntriesByType('resource').some(e => e.name.endsWith('/triangle.jpg'))"
+        self.page.open()
+        self.assertFalse(driver.execute_script(fetched))
+        self.page.click_tab(2)
+        WebDriverWait(driver, LOAD_SECONDS).until(lambda d: d.execute_script(
+            "const p = document.querySelector('img.picture'); return p.complete && p.naturalWidth > 0"))
+        self.assertTrue(driver.execute_script(fetched))
 
 
 # What the random walk types and pastes: a number's characters, their full-width forms,

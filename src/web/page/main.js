@@ -1,7 +1,10 @@
-// Loads the calculator and hands it the document's events; everything else, the
-// window's elements included, is done by the compiled program.
+// Loads the calculator once the window written into the page has painted, and hands it
+// the document's events; everything else is done by the compiled program. The program's
+// script and its WebAssembly are fetched together, the latter through a preload that
+// the program's own fetch then takes (same URL, same credentials mode): nothing the
+// first paint waits for, not even the network's bandwidth.
 'use strict';
-createMachcalc().then((machcalc) => {
+const run = (machcalc) => {
   machcalc.start();
   const forward = (event) => machcalc.handleEvent(event);
   for (const type of ['click', 'keydown', 'beforeinput', 'input', 'compositionend', 'focusin', 'focusout']) {
@@ -12,4 +15,12 @@ createMachcalc().then((machcalc) => {
   window.addEventListener('resize', forward);
   window.addEventListener('hashchange', forward);
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
-});
+};
+
+requestAnimationFrame(() => setTimeout(() => {
+  const wasm = Object.assign(document.createElement('link'), {
+    rel: 'preload', href: 'machcalc.wasm', as: 'fetch', type: 'application/wasm', crossOrigin: 'anonymous'});
+  const program = Object.assign(document.createElement('script'), {src: 'machcalc.js'});
+  program.addEventListener('load', () => createMachcalc().then(run));
+  document.head.append(wasm, program);
+}));

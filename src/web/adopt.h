@@ -1,0 +1,16 @@
+#pragma once
+// The window the build wrote into the page, taken over by the program: every element,
+// attribute, text and desktop place compared with what the program would build. A
+// difference is an error on the console, which fails every browser test, and the window
+// is then built afresh in the written one's place, so that the page works all the same.
+#include <map>
+#include <string>
+
+#include "web/dom.h"
+
+namespace machcalc::web {
+
+// The window's elements with an id, by it.
+std::map<std::string, val> adopt_window(const Element& expected, val desk);
+
+}  // namespace machcalc::web

@@ -1,0 +1,17 @@
+#pragma once
+// The elements of a notice and of a diagram window: a <dialog> framed as a small window,
+// with a title bar and its close box (a phone has no Esc key). The program creates them
+// from these when a handler opens one.
+#include <string_view>
+
+#include "web_markup/element.h"
+#include "window/toolkit.h"
+
+namespace machcalc::web {
+
+Element notice_markup(std::string_view text, std::string_view caption);
+Element diagram_markup(const DiagramWindowSpec& diagram);
+
+std::string_view picture_file(Picture picture);
+
+}  // namespace machcalc::web
