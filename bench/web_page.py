@@ -1,21 +1,32 @@
-"""The web page's first paint against a floor page, and its clicks, in headless Chromium.
+"""The web page's first paint against a floor page and against a static page, the largest
+contentful paint an audit of a phone on a slow network simulates, and the page's clicks,
+in headless Chromium.
 
-    web_page.py DIST_WEB ROUNDS
+    web_page.py DIST_WEB ROUNDS LIGHTHOUSE_CLI
 
 The floor page is the calculator's own first page as the browser built it, saved as
 static HTML without its scripts: the same controls, styles and fonts, no wasm (and
-without the page's security policy, which forbids the style attributes that the
-program's scripts set and the saved HTML holds). Both are
-served from one folder and visited alternately, each visit a first one (a fresh browser
-profile, no cache, no service worker), at a desktop's viewport and then on a phone
-(mobile emulation at 390 x 844, touch, three device pixels to a CSS pixel: the touch
-layout, which the same saved elements take from the same style sheet). A visit's time
-is from the navigation's start to the frame after the one in which every control of
-the first page has its size; the medians and their ratio are printed. Then each compute button is clicked 1000 times in
+without the page's security policy). Both are served from one folder and visited
+alternately, each visit a first one (a fresh browser profile, no cache, no service
+worker), at a desktop's viewport and then on a phone (mobile emulation at 390 x 844,
+touch, three device pixels to a CSS pixel: the touch layout, which the same saved
+elements take from the same style sheet). A visit's time is from the navigation's start
+to the frame after the one in which every control of the first page has its size.
+
+The static page holds the same controls as plain HTML with no style sheet of the page's.
+It and the page are visited alternately in one browser with its cache disabled and
+service workers bypassed, 21 rounds: a visit's time is from the navigation's start to
+the frame after the one in which every control of the window exists.
+
+The audit is Lighthouse's default (a phone on a simulated slow 4G network), three runs;
+the median of each figure is printed. Then each compute button is clicked 1000 times in
 the page with a valid entry and the mean time per click printed."""
+import json
 import os
+import re
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 
@@ -33,21 +44,24 @@ return [...document.querySelectorAll('[data-name]:not(dialog)')]
   .map(e => e.getAttribute('data-name'));
 """
 
-# Installed before the page's scripts: waits, frame by frame, for every named control to
-# have its size, then notes the time after the next frame, which paints them.
-_WATCH_PAINT = """
+# Installed before the page's scripts: waits, frame by frame, until every named control
+# is ready (the condition, of its element or null), then notes the time after the next
+# frame, which paints them.
+_WATCH = """
 window.__controlsPainted = null;
 const names = %s;
-const laidOut = n => { const e = document.querySelector('[data-name="' + n + '"]');
-                       return e && e.getBoundingClientRect().width > 0; };
+const ready = e => %s;
 const frame = () => {
-  if (names.every(laidOut))
+  if (names.every(n => ready(document.querySelector('[data-name="' + n + '"]'))))
     requestAnimationFrame(() => setTimeout(() => { window.__controlsPainted = performance.now(); }));
   else
     requestAnimationFrame(frame);
 };
 requestAnimationFrame(frame);
 """
+_LAID_OUT = "e && e.getBoundingClientRect().width > 0"
+_EXISTS = "e !== null"
+
 
 # Compute buttons clicked with the entries that give a line.
 _CLICKS = [
@@ -71,7 +85,7 @@ def write_floor(server_folder, url):
             raise SystemExit("web_page.py: machcalc's page started but showed none of its first page's controls")
         html = browser.driver.execute_script(
             "const d = document.documentElement.cloneNode(true);"
-            "d.querySelectorAll('script, meta[http-equiv]').forEach(s => s.remove());"
+            "d.querySelectorAll('script, meta[http-equiv], link[rel=preload]').forEach(s => s.remove());"
             "return '<!doctype html>' + d.outerHTML;")
     finally:
         browser.quit()
@@ -88,25 +102,94 @@ _VIEWPORTS = [("desktop 1280 x 800", (1280, 800), False),
 PAINT_SECONDS = 30
 
 
+def painted_at(browser, failure):
+    """When the watch installed before the page's scripts saw the controls painted, in ms
+    from the navigation's start."""
+    browser.driver.set_script_timeout(PAINT_SECONDS)
+    try:
+        return browser.driver.execute_async_script(
+            "const done = arguments[0];"
+            "const wait = () => window.__controlsPainted === null ? setTimeout(wait, 5)"
+            "                                                     : done(window.__controlsPainted);"
+            "wait();")
+    except TimeoutException:
+        raise SystemExit(f"web_page.py: {failure} within {PAINT_SECONDS} s; faults: {browser.faults()}") from None
+
+
 def first_visit(what, url, shown, size, phone):
     browser = Browser()
     try:
         browser.viewport(*size, mobile=phone)
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                       {"source": _WATCH_PAINT % repr(shown)})
+                                       {"source": _WATCH % (repr(shown), _LAID_OUT)})
         browser.driver.get(url)
-        browser.driver.set_script_timeout(PAINT_SECONDS)
-        try:
-            return browser.driver.execute_async_script(
-                "const done = arguments[0];"
-                "const wait = () => window.__controlsPainted === null ? setTimeout(wait, 5)"
-                "                                                     : done(window.__controlsPainted);"
-                "wait();")
-        except TimeoutException:
-            raise SystemExit(f"web_page.py: {what} did not paint its first page's controls within {PAINT_SECONDS} s; "
-                             f"faults: {browser.faults()}") from None
+        return painted_at(browser, f"{what} did not paint its first page's controls")
     finally:
         browser.quit()
+
+
+STATIC_ROUNDS = 21
+
+
+def write_static(server_folder):
+    """The window's elements from the page as served, in a page of their own without the
+    page's style sheet, scripts or policy; the names of its controls."""
+    with open(os.path.join(server_folder, "index.html"), encoding="utf-8") as f:
+        window = re.search(r'<main id="desk"[^>]*>.*</main>', f.read(), re.S)
+    if not window:
+        raise SystemExit("web_page.py: the page holds no written window to copy into the static page")
+    with open(os.path.join(server_folder, "static.html"), "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE html>\n<html lang="zh-CN">\n<head>\n<meta charset="utf-8">\n<title>计算器</title>\n'
+                f'</head>\n<body>\n{window.group(0)}\n</body>\n</html>\n')
+    return re.findall(r'data-name="([^"]+)"', window.group(0))
+
+
+def visits_in_one_browser(urls, names):
+    """Each page's visit times, alternating, in one browser without its cache."""
+    browser = Browser()
+    try:
+        driver = browser.driver
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": _WATCH % (repr(names), _EXISTS)})
+        times = {name: [] for name in urls}
+        for _ in range(STATIC_ROUNDS):
+            for name, url in urls.items():
+                driver.get("about:blank")
+                driver.get(url)
+                times[name].append(painted_at(browser, f"the {name} page did not show its {len(names)} controls"))
+        return times
+    finally:
+        browser.quit()
+
+
+_AUDIT_RUNS = 3
+_AUDITED = [("first contentful paint", "firstContentfulPaint"), ("largest contentful paint", "largestContentfulPaint"),
+            ("time to interactive", "interactive")]
+
+
+def audit(lighthouse, url):
+    """Lighthouse's default audit of the page, a phone on a simulated slow 4G network:
+    the medians of its figures over a few runs, in ms, and its version."""
+    figures = {key: [] for _, key in _AUDITED}
+    with tempfile.TemporaryDirectory(prefix="machcalc-audit-") as work:
+        report = os.path.join(work, "report.json")
+        for _ in range(_AUDIT_RUNS):
+            ran = subprocess.run(
+                ["node", lighthouse, url, "--only-categories=performance", "--output=json", f"--output-path={report}",
+                 "--quiet", "--chrome-flags=--headless=new --no-sandbox --disable-gpu"],
+                env={**os.environ, "CHROME_PATH": "/usr/bin/chromium"}, capture_output=True, text=True)
+            if ran.returncode != 0:
+                raise SystemExit(f"web_page.py: the audit of {url} failed:\n{ran.stderr}")
+            with open(report, encoding="utf-8") as f:
+                result = json.load(f)
+            if result.get("runtimeError"):
+                raise SystemExit(f"web_page.py: the audit of {url} failed: {result['runtimeError']}")
+            metrics = result["audits"]["metrics"]["details"]["items"][0]
+            for _, key in _AUDITED:
+                figures[key].append(metrics[key])
+        return {key: statistics.median(values) for key, values in figures.items()}, result["lighthouseVersion"]
 
 
 def clicks(url):
@@ -134,7 +217,7 @@ def clicks(url):
 
 
 def main():
-    dist, rounds = sys.argv[1], int(sys.argv[2])
+    dist, rounds, lighthouse = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     with tempfile.TemporaryDirectory() as folder:
         served = os.path.join(folder, "web")
         shutil.copytree(dist, served)
@@ -151,6 +234,17 @@ def main():
                       f"navigation's start to the frame after the first page's {len(shown)} controls have their size")
                 m, f = statistics.median(times["machcalc"]), statistics.median(times["floor"])
                 print(f"{'machcalc':10s} {m:8.1f}\n{'floor':10s} {f:8.1f}\n{'ratio':10s} {m / f:8.2f}")
+            names = write_static(served)
+            times = visits_in_one_browser({"machcalc": server.url, "static": server.url + "static.html"}, names)
+            print(f"desktop 1280 x 800, one browser, cache disabled, service workers bypassed: {STATIC_ROUNDS} visits "
+                  f"of each, alternating; medians in ms from the navigation's start to the frame after the window's "
+                  f"{len(names)} controls exist")
+            m, f = statistics.median(times["machcalc"]), statistics.median(times["static"])
+            print(f"{'machcalc':10s} {m:8.1f}\n{'static':10s} {f:8.1f}\n{'ratio':10s} {m / f:8.2f}")
+            figures, version = audit(lighthouse, server.url)
+            print(f"Lighthouse {version}, its default audit (a phone, simulated slow 4G), medians of {_AUDIT_RUNS} runs:")
+            for what, key in _AUDITED:
+                print(f"{what:26s} {figures[key]:8.0f} ms")
             clicks(server.url)
         finally:
             server.stop()
