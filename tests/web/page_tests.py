@@ -737,17 +737,24 @@ class WrittenWindow(PageTest):
             driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
             self.browser.viewport(*DESKTOP, mobile=False)
 
-    def test_the_program_is_fetched_after_the_first_paint_and_its_wasm_once_streamed(self):
+    def test_the_program_is_fetched_after_the_first_frame_and_its_wasm_once_streamed(self):
         driver = self.browser.driver
+        # The first frame's time, noted before the page's own scripts run. The first
+        # contentful paint's entry is no yardstick: it is the frame's time on screen,
+        # which may come after the frame was drawn and the program asked for.
+        watch = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "requestAnimationFrame(() => { window.__firstFrame = performance.now(); });"})
+        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": watch["identifier"]})
         self.page.open()
         timing = driver.execute_script(
             "const fetched = n => performance.getEntriesByType('resource').filter(e => e.name.endsWith('/' + n));"
-            "return {paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,"
+            "return {frame: window.__firstFrame,"
             "        script: fetched('machcalc.js').map(e => e.startTime),"
             "        wasm: fetched('machcalc.wasm').map(e => e.startTime)};")
         self.assertEqual(len(timing["script"]), 1, timing)
         self.assertEqual(len(timing["wasm"]), 1, timing)
-        self.assertLessEqual(timing["paint"], min(timing["script"] + timing["wasm"]), timing)
+        self.assertLessEqual(timing["frame"], min(timing["script"] + timing["wasm"]), timing)
         # A wasm the server sent as anything but application/wasm, or a preload the
         # program's fetch could not take, would show on the console.
         self.assertEqual([entry["message"] for entry in driver.get_log("browser")
