@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -135,12 +137,21 @@ void MainWindow::set_tab_order() {
 
 // A page key and a click on a tab come here alike; the strip's arrows say so.
 void MainWindow::on_page_switched(bool along_the_strip) {
-    const FocusTarget target = on_page_shown(*toolkit_, along_the_strip ? PageShownBy::StripKey : PageShownBy::Key,
-                                             Layout::Desktop, shown_query(), checked_query());
-    if (target.kind == FocusTarget::Kind::Control)
-        control(target.control)->setFocus(Qt::TabFocusReason);
-    else
+    focus_on(on_page_shown(*toolkit_, along_the_strip ? PageShownBy::StripKey : PageShownBy::Key, Layout::Desktop,
+                           shown_query(), checked_query()));
+}
+
+void MainWindow::focus_on(FocusTarget target) {
+    if (target.kind != FocusTarget::Kind::Control) {
         tabs_->tab_bar()->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The Tab reason marks the focus as the keyboard's, whose frame the style draws.
+    QWidget* widget = control(target.control);
+    widget->setFocus(Qt::TabFocusReason);
+    if (!target.select_text) return;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) box->selectAll();
 }
 
 ControlQuery MainWindow::shown_query() const {
@@ -156,7 +167,7 @@ ControlQuery MainWindow::checked_query() const {
 
 void MainWindow::focus_first_control() {
     if (const std::optional<Control> first = first_control(tabs_->current_page(), shown_query(), checked_query()))
-        control(*first)->setFocus(Qt::TabFocusReason);
+        focus_on(FocusTarget::on(*first));
 }
 
 // A layout handler may hide the group or box that had the focus.
@@ -164,7 +175,7 @@ void MainWindow::keep_focus_in_view() {
     if (focusWidget() == tabs_->tab_bar()) return;  // the strip is always shown
     const std::optional<Control> focused = id_of(focusWidget());
     if (const auto next = focus_after_handler(focused, tabs_->current_page(), shown_query(), checked_query()))
-        control(*next)->setFocus(Qt::TabFocusReason);
+        focus_on(*next);
 }
 
 }  // namespace machcalc

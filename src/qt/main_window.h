@@ -43,6 +43,7 @@ private:
     void set_tab_order();
     void on_page_switched(bool along_the_strip);
     void focus_first_control();
+    void focus_on(FocusTarget target);  // a control as the rules give it the focus, or the strip
     ControlQuery shown_query() const;
     ControlQuery checked_query() const;
     void keep_focus_in_view();

@@ -26,6 +26,7 @@ constexpr std::array kTabOrder{
     编辑框3,
 };
 
+// A one-line box: typed into, and the home of a compute button's Enter.
 bool is_entry(ControlKind kind) {
     return kind == ControlKind::EditBox || kind == ControlKind::DecimalBox || kind == ControlKind::MaterialBox;
 }
@@ -39,6 +40,8 @@ std::optional<Control> compute_button_for(Control focused) {
 }
 
 }  // namespace
+
+bool selects_text_on_focus(Control id) { return is_entry(spec_of(id).kind); }
 
 std::optional<Control> compute_button_in(int page, Control parent) {
     for (const ControlSpec& row : catalogue())
@@ -91,10 +94,12 @@ std::optional<EnterPress> enter_press(Control focused) {
     return EnterPress{decimal_box ? std::optional(focused) : std::nullopt, *button};
 }
 
-std::optional<Control> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
-                                           const ControlQuery& checked) {
+std::optional<FocusTarget> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
+                                               const ControlQuery& checked) {
     if (focused && shown(*focused)) return std::nullopt;
-    return first_control(page, shown, checked);
+    const std::optional<Control> first = first_control(page, shown, checked);
+    if (!first) return std::nullopt;
+    return FocusTarget::on(*first);
 }
 
 }  // namespace machcalc

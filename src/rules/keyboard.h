@@ -32,14 +32,22 @@ std::optional<Control> first_control(int page, const ControlQuery& shown, const 
 // itself), if it has one.
 std::optional<Control> compute_button_in(int page, Control parent);
 
+// Whether a control that the keyboard or a rule gives the focus has its whole text
+// selected then: a one-line box (an edit or decimal box, a material box's text) has, so
+// that what is typed next replaces it, as every desktop's Tab does; the About box keeps
+// its caret at the start, where its text is read from. A pointer's focus never selects.
+bool selects_text_on_focus(Control id);
+
 // Where the keyboard's focus is or goes: a control, the tab strip (the current page's
 // tab), or out of the window to whatever the platform has around it.
 struct FocusTarget {
     enum class Kind { Control, Strip, OutOfWindow };
     Kind kind;
     Control control = Control::选择夹;  // for Kind::Control
+    bool select_text = false;           // the control's whole text selected with the focus
 
-    static FocusTarget on(Control id) { return {Kind::Control, id}; }
+    // The focus as the keyboard or a rule gives it to the control.
+    static FocusTarget on(Control id) { return {Kind::Control, id, selects_text_on_focus(id)}; }
     static FocusTarget strip() { return {Kind::Strip}; }
     static FocusTarget out_of_window() { return {Kind::OutOfWindow}; }
     friend bool operator==(const FocusTarget&, const FocusTarget&) = default;
@@ -68,9 +76,9 @@ struct EnterPress {
 };
 std::optional<EnterPress> enter_press(Control focused);
 
-// After a handler has run: the control the focus moves to when the handler hid the one
-// that had it (or none had it), the page's first control; none where it stays.
-std::optional<Control> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
+// After a handler has run: where the focus moves when the handler hid the control that
+// had it (or none had it), the page's first control; none where it stays.
+std::optional<FocusTarget> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
                                            const ControlQuery& checked);
 
 }  // namespace machcalc

@@ -27,6 +27,16 @@ val closest(const val& target, const char* selector) {
 
 ControlKind kind_of(Control id) { return spec_of(id).kind; }
 
+// When a dialog closes, the element that had the focus gets it back with the selection
+// it had, as a desktop window's control does: a browser's focus() may select the whole
+// text (WebKit) or put the caret elsewhere. A text box keeps its selection while blurred.
+void give_focus_back(val element) {
+    const val start = element["selectionStart"], end = element["selectionEnd"];
+    const val direction = element["selectionDirection"];
+    element.call<void>("focus");
+    if (start.isNumber()) element.call<void>("setSelectionRange", start, end, direction);
+}
+
 // What is typed goes through the box's filter as the desktop boxes' key and input-method
 // events do; pasted or dropped text goes in as it is, as it does there. Typed keys
 // arrive as a beforeinput that can be cancelled: what the filter keeps replaces the
@@ -74,7 +84,7 @@ std::optional<Control> focused_control(const WebWindow& window) {
 // Out of the window there is nothing to do: the browser moves the focus on.
 void focus_on(WebWindow& window, FocusTarget target) {
     if (target.kind == FocusTarget::Kind::Control)
-        window.focus(target.control);
+        window.focus(target.control, target.select_text);
     else if (target.kind == FocusTarget::Kind::Strip)
         window.focus_tab();
 }
@@ -91,7 +101,7 @@ void click(WebWindow& window, Control id) {
     if (!open_dialog().isNull()) return;
     const auto next =
         focus_after_handler(focused_control(window), window.current_page(), shown_query(window), checked_query(window));
-    if (next) window.focus(*next);
+    if (next) focus_on(window, *next);
 }
 
 void on_click(WebWindow& window, const val& target) {
@@ -116,7 +126,7 @@ void on_click(WebWindow& window, const val& target) {
                 close_lists(window);
             else
                 open_list(window, *id);
-            window.focus(*id);
+            window.focus(*id, false);
         }
         return;
     }
@@ -125,7 +135,7 @@ void on_click(WebWindow& window, const val& target) {
         if (const auto id = window.control_of(box)) {
             window.pick(*id, std::stoi(attribute(item, "data-item")));
             close_lists(window);
-            window.focus(*id);
+            window.focus(*id, false);
         }
         return;
     }
@@ -227,7 +237,7 @@ void on_event(WebWindow& window, val event) {
     }
     if (type == "close") {
         target.call<void>("remove");
-        if (!last_focus.isNull()) last_focus.call<void>("focus");
+        if (!last_focus.isNull()) give_focus_back(last_focus);
         return;
     }
     if ((type == "click" || type == "keydown") && open_dialog().isNull())

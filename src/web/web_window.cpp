@@ -116,7 +116,11 @@ void WebWindow::click(Control id) {
     if (const ClickHandler handler = click_handler(id)) handler(*this);
 }
 
-void WebWindow::focus(Control id) { controls_.at(id).control.call<void>("focus"); }
+void WebWindow::focus(Control id, bool select_text) {
+    val control = controls_.at(id).control;
+    control.call<void>("focus");
+    if (select_text) control.call<void>("select");
+}
 
 void WebWindow::focus_tab() { tabs_[page_].call<void>("focus"); }
 

@@ -40,7 +40,7 @@ public:
     void type(Control material_box, std::string_view text);  // the text as if typed
     void pick(Control material_box, int position);
     void click(Control);                           // runs the control's handler
-    void focus(Control);
+    void focus(Control, bool select_text);  // the whole text selected, or the caret left where it was
     void focus_tab();
 
     std::optional<Control> control_of(const val& element) const;  // by its data-name

@@ -32,7 +32,7 @@ bool move_in_radio_group(MainWindow& window, Control focused, bool backwards) {
     std::size_t at = 0;
     while (group[at] != focused) ++at;
     const Control next = group[(at + (backwards ? group.size() - 1 : 1)) % group.size()];
-    window.focus(next);
+    window.focus_on(FocusTarget::on(next));
     window.click(next);
     return true;
 }

@@ -238,22 +238,22 @@ void MainWindow::on_page_selected() {
 }
 
 void MainWindow::focus_on(FocusTarget target) {
-    if (target.kind == FocusTarget::Kind::Control)
-        focus(target.control);
-    else
+    if (target.kind != FocusTarget::Kind::Control) {
         SetFocus(control(Control::选择夹));
-}
-
-void MainWindow::focus(Control id) {
-    const HWND target = control(id);
-    SetFocus(target);
-    const ControlKind kind = spec_of(id).kind;
-    if (kind == ControlKind::EditBox || kind == ControlKind::DecimalBox) SendMessageW(target, EM_SETSEL, 0, -1);
+        return;
+    }
+    const HWND window = control(target.control);
+    SetFocus(window);
+    if (!target.select_text) return;
+    if (spec_of(target.control).kind == ControlKind::MaterialBox)
+        SendMessageW(window, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    else
+        SendMessageW(window, EM_SETSEL, 0, -1);
 }
 
 void MainWindow::focus_first_control() {
     if (const std::optional<Control> first = first_control(current_page(), shown_query(), checked_query()))
-        focus(*first);
+        focus_on(FocusTarget::on(*first));
 }
 
 HWND MainWindow::first_control_window() const {
@@ -284,7 +284,7 @@ void MainWindow::keep_focus_on_a_shown_control() {
     if (!focused || !IsChild(window_, focused)) return;
     const std::optional<Control> holding = control_holding(focused);
     if (holding == Control::选择夹) return;  // the strip is always shown
-    if (const auto next = focus_after_handler(holding, current_page(), shown_query(), checked_query())) focus(*next);
+    if (const auto next = focus_after_handler(holding, current_page(), shown_query(), checked_query())) focus_on(*next);
 }
 
 void MainWindow::on_command(HWND from, int id, int code) {

@@ -49,13 +49,14 @@ public:
     // What the user does.
     void click(Control id);        // a radio button is checked first; then the control's handler runs
     void switch_to_page(int page);  // as a click on the page's tab, the focus then on the page
-    void focus(Control id);         // as the Tab key gives the focus
     void focus_first_control();     // the page's first control in Tab order
     // Whether a control is shown now, and whether a radio button is checked.
     ControlQuery shown_query() const;
     ControlQuery checked_query() const;
     void remember_arrow_key_on_tab_strip(bool pressed) { arrow_key_on_strip_ = pressed; }
-    void focus_on(FocusTarget target);  // a control as focus() gives it, or the tab strip
+    // The focus where the rules put it: on a control, its text selected where they say
+    // so, or on the tab strip.
+    void focus_on(FocusTarget target);
 
 private:
     static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -90,6 +90,42 @@ private slots:
         QCOMPARE(name_of(w.focused()), name_of(c.focused));
     }
 
+    void typingAfterAKeyReplacesTheBoxsText_data() { add_rows(kTypeAfterKeyCases); }
+
+    void typingAfterAKeyReplacesTheBoxsText() {
+        QFETCH(int, row);
+        const TypeAfterKeyCase& c = kTypeAfterKeyCases[row];
+        StartedWindow w;
+        ModalWatcher watcher;
+        w.run(c.steps);
+        QWidget* from = c.from == 选择夹 ? w.window.tabs().tab_bar() : w.get(c.from);
+        from->setFocus(Qt::MouseFocusReason);
+        const QString before = w.text(c.box);
+        QVERIFY(!before.isEmpty());
+        w.press(c.key);
+        QCOMPARE(name_of(w.focused()), name_of(c.box));
+        w.type_into_focus(qt_text(c.typed));
+        QCOMPARE(w.text(c.box), c.replaces ? qt_text(c.typed) : qt_text(c.typed) + before);
+    }
+
+    void typingAfterANoticeGoesOnWhereItStopped_data() { add_rows(kTypeAfterNoticeCases); }
+
+    void typingAfterANoticeGoesOnWhereItStopped() {
+        QFETCH(int, row);
+        const TypeAfterNoticeCase& c = kTypeAfterNoticeCases[row];
+        StartedWindow w;
+        ModalWatcher watcher;
+        w.run(c.steps);
+        w.press(Key::Enter);
+        QCOMPARE(watcher.seen().size(), std::size_t{1});
+        QCOMPARE(watcher.seen().front().text, qt_text(c.notice));
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(name_of(w.focused()), name_of(c.box));
+        w.type_into_focus(qt_text(c.typed));
+        QCOMPARE(w.text(c.box), qt_text(c.box_after));
+    }
+
     void resultsAreNoTabStops_data() { add_rows(kResultTabCases); }
 
     void resultsAreNoTabStops() {

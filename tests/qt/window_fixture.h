@@ -64,13 +64,11 @@ public:
         widget->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(widget, Qt::Key_Delete);
-        for (const QChar c : text) {
-            if (c.toLatin1() != 0)
-                QTest::keyClick(widget, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        type_keys(widget, text);
     }
+
+    // Key by key into whatever has the focus, over whatever is selected there.
+    void type_into_focus(const QString& text) const { type_keys(QApplication::focusWidget(), text); }
 
     // Commits text as an input method does, the way full-width characters are typed.
     void type_through_input_method(Control id, const QString& text) const {
@@ -167,6 +165,7 @@ public:
     }
 
     QString text(Control id) const {
+        if (spec_of(id).kind == ControlKind::MultiLineEdit) return qt_text(window.toolkit().text(id));
         if (auto* label = get<QLabel>(id)) return label->text();
         if (auto* box = get<QLineEdit>(id)) return box->text();
         if (auto* box = get<QComboBox>(id)) return box->currentText();
@@ -174,6 +173,16 @@ public:
     }
 
     MainWindow window;
+
+private:
+    static void type_keys(QWidget* widget, const QString& text) {
+        for (const QChar c : text) {
+            if (c.toLatin1() != 0)
+                QTest::keyClick(widget, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 };
 
 }  // namespace machcalc::testing

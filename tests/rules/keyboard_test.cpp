@@ -194,8 +194,21 @@ TEST(FocusAfterHandlerTest, MovesToThePagesFirstControlOnlyWhenTheFocusedOneIsHi
     const PageState hollow{kCylinderHides, kHollowChecked};
     const ControlQuery shown = hollow.shown_query(), checked = hollow.checked_query();
     EXPECT_EQ(focus_after_handler(圆柱空心直径编辑框, 0, shown, checked), std::nullopt);
-    EXPECT_EQ(focus_after_handler(长方形圆弧编辑框, 0, shown, checked), 圆柱形单选框);
-    EXPECT_EQ(focus_after_handler(std::nullopt, 0, shown, checked), 圆柱形单选框);
+    EXPECT_EQ(focus_after_handler(长方形圆弧编辑框, 0, shown, checked), FocusTarget::on(圆柱形单选框));
+    EXPECT_EQ(focus_after_handler(std::nullopt, 0, shown, checked), FocusTarget::on(圆柱形单选框));
+}
+
+// What is typed into a one-line box the keyboard entered replaces its text; the About
+// box is read from its top, and a button or radio button has no text to select.
+TEST(FocusTargetTest, AOneLineBoxTheKeyboardEntersHasItsTextSelected) {
+    const struct {
+        Control id;
+        bool selected;
+    } rows[] = {
+        {长方形长度编辑框, true}, {圆柱空心直径编辑框, true}, {六角比重组合框, true}, {角度b编辑框, true},
+        {编辑框3, false},       {长方形单选框, false},      {按钮2, false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(FocusTarget::on(row.id).select_text, row.selected) << spec_of(row.id).name;
 }
 
 }  // namespace

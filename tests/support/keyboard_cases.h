@@ -109,6 +109,99 @@ inline constexpr TabOrderCase kTabOrderCases[] = {
     {"about", keyboard_steps::kAboutTab, tab_orders::kAbout},
 };
 
+// Text typed key by key, nothing selected first, right after a key took the focus into a
+// box that already holds text: Tab, Shift+Tab, or a page key to the page's first box.
+// The keyboard selects a one-line box's whole text as it enters it, so what is typed
+// replaces it (a correction by the keyboard gives the line it says); the About box keeps
+// its caret at the start, so there it goes in before the text. The web page turns its
+// pages with web_key.
+struct TypeAfterKeyCase {
+    std::string_view name;
+    std::span<const UserStep> steps;  // the boxes filled, then the page shown
+    Control from;                     // where the focus is before the key
+    Key key;
+    Control box;                      // where the key takes it
+    std::string_view typed;
+    bool replaces = true;             // false: typed in before the text the box holds
+    Key web_key = key;
+};
+
+namespace type_after_key_steps {
+using enum Control;
+inline constexpr UserStep kBlock[] = {
+    {Step::Type, 长方形长度编辑框, "1000"}, {Step::Type, 长方形宽度编辑框, "50"}, {Step::Type, 长方形料厚编辑框, "10"}};
+inline constexpr UserStep kBlockBrass[] = {{Step::Type, 长方形长度编辑框, "1000"}, {Step::Pick, 长方形比重组合框, {}, 3}};
+inline constexpr UserStep kBlockDensityTyped[] = {{Step::Type, 长方形比重组合框, "7.85"}};
+inline constexpr UserStep kHollow[] = {{Step::Click, 圆柱形单选框},
+                                       {Step::Click, 圆柱空心单选框},
+                                       {Step::Type, 圆柱直径编辑框, "50"},
+                                       {Step::Type, 圆柱空心直径编辑框, "30"},
+                                       {Step::Pick, 圆柱比重组合框, {}, 2}};
+inline constexpr UserStep kHexagon[] = {{Step::Click, 六角形单选框}, {Step::Type, 六角对边编辑框, "30"}};
+inline constexpr UserStep kRamp[] = {{Step::ClickTab, 选择夹, {}, 1},
+                                     {Step::Type, 直径编辑框, "20"},
+                                     {Step::Type, 刀具直径编辑框, "10"},
+                                     {Step::Type, 下刀深度编辑框, "1"}};
+inline constexpr UserStep kRampThenBack[] = {
+    {Step::ClickTab, 选择夹, {}, 1}, {Step::Type, 直径编辑框, "20"}, {Step::ClickTab, 选择夹, {}, 0}};
+inline constexpr UserStep kTriangle[] = {
+    {Step::ClickTab, 选择夹, {}, 2}, {Step::Type, 角度a编辑框, "30"}, {Step::Type, 角度b编辑框, "60"}};
+inline constexpr UserStep kAbout[] = {{Step::ClickTab, 选择夹, {}, 3}};
+}  // namespace type_after_key_steps
+
+inline constexpr TypeAfterKeyCase kTypeAfterKeyCases[] = {
+    {"block length, Shift+Tab", type_after_key_steps::kBlock, Control::长方形宽度编辑框, Key::ShiftTab,
+     Control::长方形长度编辑框, "20"},
+    {"block width, Tab", type_after_key_steps::kBlock, Control::长方形长度编辑框, Key::Tab, Control::长方形宽度编辑框,
+     "20"},
+    {"block material box holding a pick, Tab", type_after_key_steps::kBlockBrass, Control::圆弧类型单选框无, Key::Tab,
+     Control::长方形比重组合框, "2.7"},
+    {"block material box holding a typed density, Shift+Tab", type_after_key_steps::kBlockDensityTyped,
+     Control::长方体计算按钮, Key::ShiftTab, Control::长方形比重组合框, "8.9"},
+    {"hollow cylinder's bore, Shift+Tab", type_after_key_steps::kHollow, Control::圆柱体计算按钮, Key::ShiftTab,
+     Control::圆柱空心直径编辑框, "40"},
+    {"cylinder material box holding a pick, Shift+Tab", type_after_key_steps::kHollow, Control::圆柱空心单选框,
+     Key::ShiftTab, Control::圆柱比重组合框, "7.85"},
+    {"hexagon across flats, Tab", type_after_key_steps::kHexagon, Control::六角形单选框, Key::Tab,
+     Control::六角对边编辑框, "24"},
+    {"ramp tool diameter, Tab", type_after_key_steps::kRamp, Control::直径编辑框, Key::Tab, Control::刀具直径编辑框,
+     "12"},
+    {"ramp depth, Shift+Tab", type_after_key_steps::kRamp, Control::按钮2, Key::ShiftTab, Control::下刀深度编辑框,
+     "0.5"},
+    {"ramp page's first box, by a page key", type_after_key_steps::kRampThenBack, Control::长方形长度编辑框,
+     Key::CtrlPageDown, Control::直径编辑框, "30", true, Key::AltPageDown},
+    {"triangle angle, Shift+Tab", type_after_key_steps::kTriangle, Control::角度b编辑框, Key::ShiftTab,
+     Control::角度a编辑框, "45"},
+    {"triangle angle, Tab", type_after_key_steps::kTriangle, Control::角度a编辑框, Key::Tab, Control::角度b编辑框,
+     "45"},
+    {"about box, Tab from the strip", type_after_key_steps::kAbout, Control::选择夹, Key::Tab, Control::编辑框3, "注",
+     false},
+};
+
+// Enter in a box that a notice answers; once the notice is closed, the box has the focus
+// back with the selection it had, so what is typed next goes on where the typing stopped.
+struct TypeAfterNoticeCase {
+    std::string_view name;
+    std::span<const UserStep> steps;  // the last one types into the box
+    Control box;
+    std::string_view notice;
+    std::string_view typed;
+    std::string_view box_after;
+};
+
+namespace type_after_notice_steps {
+using enum Control;
+inline constexpr UserStep kRampDiameter[] = {{Step::ClickTab, 选择夹, {}, 1}, {Step::Type, 直径编辑框, "20"}};
+inline constexpr UserStep kTriangleSide[] = {{Step::ClickTab, 选择夹, {}, 2}, {Step::Type, 直角边长a编辑框, "3"}};
+}  // namespace type_after_notice_steps
+
+inline constexpr TypeAfterNoticeCase kTypeAfterNoticeCases[] = {
+    {"ramp diameter, the caret at its end", type_after_notice_steps::kRampDiameter, Control::直径编辑框,
+     "必要参数不能为空", "5", "205"},
+    {"triangle side, the caret at its end", type_after_notice_steps::kTriangleSide, Control::直角边长a编辑框,
+     "请选择你要求的数", "4", "34"},
+};
+
 // Tab or Shift+Tab with the focus on a result, which a click on it gave it (so that
 // Ctrl+C copies what the mouse selected there). A result is no Tab stop: it sits
 // between the tab strip and the page's first control.

@@ -92,6 +92,10 @@ class Page:
         box.send_keys(text or "1" + Keys.BACKSPACE)
         return box
 
+    def type_into_focus(self, text):
+        """Typed key by key wherever the focus is, over whatever is selected there."""
+        ActionChains(self.driver).send_keys(text).perform()
+
     def type_through_input_method(self, name, text):
         """Composed by an input method (Chromium's, through CDP) and committed."""
         box = self.control(name)
@@ -122,7 +126,8 @@ class Page:
             "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(String(e)));")
 
     def focus(self, name):
-        """The focus given to the control without clicking it, as Tab would give it."""
+        """The focus given to the control by a script, without clicking it: no selection
+        made, the caret where it was."""
         self.driver.execute_script("arguments[0].focus()", self.control(name))
 
     def focus_strip(self):

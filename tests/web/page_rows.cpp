@@ -101,6 +101,16 @@ Json all_tables() {
                                          {"touch", c.layout == Layout::Touch}});
     for (const TabOrderCase& c : kTabOrderCases)
         tables["tab_orders"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)}, {"order", names(c.order)}});
+    for (const TypeAfterKeyCase& c : kTypeAfterKeyCases)
+        tables["type_after_key"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
+                                            {"from", name_of(c.from)}, {"web_key", key_name(c.web_key)},
+                                            {"box", name_of(c.box)}, {"typed", std::string(c.typed)},
+                                            {"replaces", c.replaces}});
+    for (const TypeAfterNoticeCase& c : kTypeAfterNoticeCases)
+        tables["type_after_notice"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
+                                               {"box", name_of(c.box)}, {"notice", std::string(c.notice)},
+                                               {"typed", std::string(c.typed)},
+                                               {"box_after", std::string(c.box_after)}});
     for (const ResultTabCase& c : kResultTabCases)
         tables["result_tab"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
                                         {"result", name_of(c.result)}, {"key", key_name(c.key)},

@@ -127,6 +127,34 @@ class WindowTables(WindowSteps):
                 self.press("ShiftTab")
                 self.assertTrue(self.key_left_to_the_browser(), "Shift+Tab before the tab strip")
 
+    def test_typing_after_a_key_replaces_the_boxs_text(self):
+        for row in self.rows["type_after_key"]:
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                self.do_steps(row["steps"])
+                if row["from"] == "选择夹":
+                    self.page.focus_strip()
+                else:
+                    self.page.focus(row["from"])
+                before = self.value(row["box"])
+                self.assertTrue(before)
+                self.press(row["web_key"])
+                self.assertEqual(self.page.focused_name(), row["box"])
+                self.page.type_into_focus(row["typed"])
+                self.assertEqual(self.value(row["box"]), row["typed"] + ("" if row["replaces"] else before))
+
+    def test_typing_after_a_notice_goes_on_where_it_stopped(self):
+        for row in self.rows["type_after_notice"]:
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                self.do_steps(row["steps"])
+                self.press("Enter")
+                self.assertEqual(self.page.notice_text(), row["notice"])
+                self.page.close_dialog(self.page.open_dialogs()[0])
+                self.assertEqual(self.page.focused_name(), row["box"])
+                self.page.type_into_focus(row["typed"])
+                self.assertEqual(self.value(row["box"]), row["box_after"])
+
     def test_tab_from_a_result_the_mouse_focused(self):
         for row in self.rows["result_tab"]:
             with self.subTest(row=row["name"]):

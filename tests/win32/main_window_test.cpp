@@ -29,6 +29,8 @@ void PrintTo(const EnterCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const EscapeCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const RadioArrowCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const ResultTabCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TypeAfterNoticeCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TypeAfterKeyCase& row, std::ostream* out) { *out << row.name; }
 
 namespace {
 
@@ -420,6 +422,41 @@ TEST_P(TabOrderTest, TabAndShiftTabFollowTheReadingOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, TabOrderTest, ::testing::ValuesIn(kTabOrderCases));
+
+class TypeAfterKeyTest : public ::testing::TestWithParam<TypeAfterKeyCase> {};
+
+TEST_P(TypeAfterKeyTest, ReplacesTheBoxsTextOrGoesInBeforeIt) {
+    const TypeAfterKeyCase& c = GetParam();
+    StartedWindow w;
+    ModalWatcher watcher(w.window.handle());
+    w.run(c.steps);
+    w.focus(c.from);
+    const std::string before = w.text(c.box);
+    ASSERT_FALSE(before.empty());
+    w.press(c.key);
+    EXPECT_EQ(name_of(w.focused()), name_of(c.box));
+    w.type_into_focus(c.typed);
+    EXPECT_EQ(w.text(c.box), std::string(c.typed) + (c.replaces ? "" : before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, TypeAfterKeyTest, ::testing::ValuesIn(kTypeAfterKeyCases));
+
+class TypeAfterNoticeTest : public ::testing::TestWithParam<TypeAfterNoticeCase> {};
+
+TEST_P(TypeAfterNoticeTest, GoesOnWhereTheTypingStopped) {
+    const TypeAfterNoticeCase& c = GetParam();
+    StartedWindow w;
+    ModalWatcher watcher(w.window.handle());
+    w.run(c.steps);
+    w.press(Key::Enter);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(watcher.seen().front().text, c.notice);
+    EXPECT_EQ(name_of(w.focused()), name_of(c.box));
+    w.type_into_focus(c.typed);
+    EXPECT_EQ(w.text(c.box), c.box_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, TypeAfterNoticeTest, ::testing::ValuesIn(kTypeAfterNoticeCases));
 
 class PageKeyTest : public ::testing::TestWithParam<PageKeyCase> {};
 

@@ -83,6 +83,11 @@ void StartedWindow::type(Control box, std::string_view text) {
     pump();
 }
 
+void StartedWindow::type_into_focus(std::string_view text) {
+    for (wchar_t c : utf16(text)) SendMessageW(GetFocus(), WM_CHAR, c, 1);
+    pump();
+}
+
 void StartedWindow::type_through_input_method(Control box, std::string_view text) {
     focus(box);
     for (wchar_t c : utf16(text)) SendMessageW(text_field(box), WM_IME_CHAR, c, 1);

@@ -47,6 +47,7 @@ public:
     void click_tab(int page);
     void focus(Control id);  // as a click into the box does
     void type(Control box, std::string_view text);
+    void type_into_focus(std::string_view text);  // key by key, over whatever is selected there
     void type_through_input_method(Control box, std::string_view text);
     void paste(Control box, std::string_view text);
     void pick(Control material_box, int item);
