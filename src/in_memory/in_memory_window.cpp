@@ -70,6 +70,13 @@ void InMemoryWindow::click_tab(int page) {
 }
 
 bool InMemoryWindow::visible(Control c) const { return at(c).visible; }
+
+bool InMemoryWindow::shown(Control id) const {
+    if (spec_of(id).page != page_) return false;
+    for (Control c = id; c != Control::选择夹; c = spec_of(c).parent)
+        if (!visible(c)) return false;
+    return true;
+}
 int InMemoryWindow::top(Control c) const { return at(c).top; }
 int InMemoryWindow::height(Control c) const { return at(c).height; }
 

@@ -42,6 +42,7 @@ public:
 
     // What the window shows.
     bool visible(Control) const;
+    bool shown(Control) const;  // on the current page, and it and every group around it visible
     int top(Control) const;
     int height(Control) const;
     WindowSize window_size() const { return window_; }

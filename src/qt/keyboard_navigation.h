@@ -1,25 +1,29 @@
 #pragma once
 #include <QObject>
 
+class QKeyEvent;
+
 namespace machcalc {
 
 class MainWindow;
 
-// The page keys (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn, Ctrl+PgUp) and Enter, seen on
-// every control of the main window that takes the focus before the control itself
-// sees them: a material box would otherwise take Ctrl+PgDn as a change of material.
+// Every key pressed in the main window, seen before the control that has the focus sees
+// it: turned into the rules' record, answered by them, and the answer carried out. A key
+// the rules leave to the toolkit goes on to the control.
 class KeyboardNavigation : public QObject {
 public:
     explicit KeyboardNavigation(MainWindow& window);
 
-    // Lets the watched widget's page keys and Enter through here first.
+    // Lets the watched widget's keys through here first.
     void watch(QWidget* widget);
+    // A key that reached the window itself, nothing having the focus; whether it was used.
+    bool key_to_the_window(const QKeyEvent& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool press_enter(QWidget* focused);
+    bool handle(const QKeyEvent& key, const QWidget* focused);
 
     MainWindow& window_;
 };

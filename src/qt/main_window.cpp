@@ -19,7 +19,7 @@
 #include "qt/window_icon.h"
 #include "rules/accessible_names.h"
 #include "rules/handlers.h"
-#include "rules/keyboard.h"
+#include "rules/input.h"
 #include "rules/pages.h"
 #include "rules/radio_groups.h"
 #include "rules/window_rules.h"
@@ -39,7 +39,7 @@ MainWindow::MainWindow()
     group_radio_buttons();
     toolkit_ = std::make_unique<QtToolkit>(*this);
     bind_handlers();
-    set_tab_order();
+    watch_keys();
 
     const QSize designed(kMainWindow.designed_width, kMainWindow.designed_height);
     // The frame is known before the first show only where the platform reports one.
@@ -63,11 +63,7 @@ std::optional<Control> MainWindow::id_of(const QWidget* widget) const {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!keyboard_->key_to_the_window(*event)) QWidget::keyPressEvent(event);
 }
 
 void MainWindow::create_controls() {
@@ -110,35 +106,31 @@ void MainWindow::bind_handlers() {
         const ClickHandler handler = click_handler(row.id);
         if (!handler) continue;
         auto* button = static_cast<QAbstractButton*>(control(row.id));
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+        connect(button, &QAbstractButton::clicked, this, [this, handler, clicked = row.id] {
+            const FocusPlace focus = focus_place();
             handler(*toolkit_);
-            keep_focus_in_view();
+            if (const auto next = focus_after_click(clicked, focus, view())) focus_on(*next);
         });
     }
-    tabs_->on_page_switched([this](bool along_the_strip) { on_page_switched(along_the_strip); });
+    tabs_->on_tab_chosen([this] {
+        focus_on(on_page_shown(*toolkit_, PageShownBy::Pointer, Layout::Desktop, shown_query(), checked_query()));
+    });
 }
 
-// The strip first, then the results, which Tab passes by (from a result it goes on to
-// the page's first control, Shift+Tab back to the strip), then each page's controls in
-// reading order. The strip and every control that takes the focus see the page keys
-// and Enter first.
-void MainWindow::set_tab_order() {
-    QWidget* previous = tabs_->tab_bar();
-    keyboard_->watch(previous);
-    const auto follow = [&](Control id) {
-        QWidget::setTabOrder(previous, control(id));
-        previous = control(id);
-        keyboard_->watch(previous);
-    };
+// Every key goes through the rules first, Tab included: the strip, the results (which
+// take the focus from a click) and every control that takes the focus.
+void MainWindow::watch_keys() {
+    keyboard_->watch(tabs_->tab_bar());
     for (const ControlSpec& row : catalogue())
-        if (shows_result(row.id)) follow(row.id);
-    for (Control id : tab_order()) follow(id);
+        if (shows_result(row.id)) keyboard_->watch(control(row.id));
+    for (Control id : tab_order()) keyboard_->watch(control(id));
 }
 
-// A page key and a click on a tab come here alike; the strip's arrows say so.
-void MainWindow::on_page_switched(bool along_the_strip) {
-    focus_on(on_page_shown(*toolkit_, along_the_strip ? PageShownBy::StripKey : PageShownBy::Key, Layout::Desktop,
-                           shown_query(), checked_query()));
+WindowView MainWindow::view() const { return {tabs_->current_page(), shown_query(), checked_query()}; }
+
+void MainWindow::show_page(int page, PageShownBy by) {
+    tabs_->set_current_page(page);
+    focus_on(on_page_shown(*toolkit_, by, Layout::Desktop, shown_query(), checked_query()));
 }
 
 void MainWindow::focus_on(FocusTarget target) {
@@ -170,12 +162,10 @@ void MainWindow::focus_first_control() {
         focus_on(FocusTarget::on(*first));
 }
 
-// A layout handler may hide the group or box that had the focus.
-void MainWindow::keep_focus_in_view() {
-    if (focusWidget() == tabs_->tab_bar()) return;  // the strip is always shown
-    const std::optional<Control> focused = id_of(focusWidget());
-    if (const auto next = focus_after_handler(focused, tabs_->current_page(), shown_query(), checked_query()))
-        focus_on(*next);
+FocusPlace MainWindow::focus_place() const {
+    if (focusWidget() == tabs_->tab_bar()) return FocusPlace::strip();
+    if (const std::optional<Control> focused = id_of(focusWidget())) return FocusPlace::on(*focused);
+    return FocusPlace::nothing();
 }
 
 }  // namespace machcalc

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "rules/keyboard.h"
+#include "rules/input.h"
 #include "window/catalogue.h"
 
 namespace machcalc {
@@ -31,6 +31,11 @@ public:
     QtToolkit& toolkit() const { return *toolkit_; }
     void set_outer_size(QSize outer);
 
+    // The window as the rules see it, and what they answer done.
+    WindowView view() const;
+    void show_page(int page, PageShownBy by);  // made current, then what a page shown does
+    void focus_on(FocusTarget target);         // a control as the rules give it the focus, or the strip
+
 protected:
     // Esc closes the window; a list or menu that is open takes Esc for itself first.
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,13 +45,11 @@ private:
     void link_captions();
     void group_radio_buttons();
     void bind_handlers();
-    void set_tab_order();
-    void on_page_switched(bool along_the_strip);
+    void watch_keys();
     void focus_first_control();
-    void focus_on(FocusTarget target);  // a control as the rules give it the focus, or the strip
     ControlQuery shown_query() const;
     ControlQuery checked_query() const;
-    void keep_focus_in_view();
+    FocusPlace focus_place() const;  // where the focus is, in the rules' words
 
     FixedOuterSize* outer_size_;
     TabControl* tabs_ = nullptr;

@@ -1,5 +1,6 @@
 #include "qt/material_box.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -27,6 +28,8 @@ MaterialBox::MaterialBox(QWidget* parent) : QComboBox(parent) {
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selection_ = -1; });
 }
+
+bool MaterialBox::list_shown() const { return view()->isVisible() || list_just_closed_; }
 
 void MaterialBox::hidePopup() {
     QComboBox::hidePopup();

@@ -12,6 +12,8 @@ class MaterialBox : public QComboBox {
 public:
     explicit MaterialBox(QWidget* parent);
     int selection() const { return selection_; }
+    // The list shows, or closed on a key that is still on its way to the box.
+    bool list_shown() const;
 
     void hidePopup() override;
 

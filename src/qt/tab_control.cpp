@@ -1,6 +1,6 @@
 #include "qt/tab_control.h"
 
-#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -20,9 +20,6 @@ namespace {
 class CompactTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
-
-    // Set while the arrow keys move along the strip.
-    bool moving_along() const { return moving_along_; }
 
 protected:
     QSize tabSizeHint(int index) const override {
@@ -48,16 +45,10 @@ protected:
             }
         }
     }
-    void keyPressEvent(QKeyEvent* event) override {
-        moving_along_ = true;
-        QTabBar::keyPressEvent(event);
-        moving_along_ = false;
-    }
 
 private:
     static constexpr int kCaptionMargin = 14;
     static constexpr int kStripHeight = 23;
-    bool moving_along_ = false;
 };
 
 }  // namespace
@@ -75,22 +66,28 @@ TabControl::TabControl(QWidget* parent)
     bar_->setDrawBase(false);
     bar_->raise();
     show_page(0);
+    // A click on another tab makes it current, and so does a screen reader's action; a
+    // click on the current tab changes nothing but is a choice all the same.
     connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
         show_page(index);
-        if (page_switched_) page_switched_(static_cast<CompactTabBar*>(bar_)->moving_along());
+        if (tab_chosen_) tab_chosen_();
     });
     connect(bar_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index < 0) return;
         if (index != bar_->currentIndex())
             bar_->setCurrentIndex(index);
-        else if (page_switched_)
-            page_switched_(false);
+        else if (tab_chosen_)
+            tab_chosen_();
     });
 }
 
 int TabControl::current_page() const { return bar_->currentIndex(); }
 
-void TabControl::step(int step) { bar_->setCurrentIndex(stepped_page(bar_->currentIndex(), step)); }
+void TabControl::set_current_page(int page) {
+    const QSignalBlocker quiet(bar_);
+    bar_->setCurrentIndex(page);
+    show_page(page);
+}
 
 // The new page is shown before the old one is hidden, so that the focus the old page
 // loses can land on the new one.

@@ -18,12 +18,11 @@ public:
     int current_page() const;
     QTabBar* tab_bar() const { return bar_; }
 
-    // Runs whenever a page becomes current, however that happens, and after a click on
-    // the tab of the page already current; told whether the user is moving along the
-    // tab strip with the arrow keys.
-    void on_page_switched(std::function<void(bool along_the_strip)> handler) { page_switched_ = std::move(handler); }
-    // The page step pages on (+1 the next, -1 the previous), going round.
-    void step(int step);
+    // Runs when a pointer (or a screen reader's action) chooses a tab, also the tab of
+    // the page already current, once that page is current.
+    void on_tab_chosen(std::function<void()> handler) { tab_chosen_ = std::move(handler); }
+    // Makes the page current, as the keyboard's rules decide; tab_chosen does not run.
+    void set_current_page(int page);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +32,7 @@ private:
     void show_page(int index);
     QTabBar* bar_;
     std::vector<QWidget*> pages_;
-    std::function<void(bool)> page_switched_;
+    std::function<void()> tab_chosen_;
 };
 
 }  // namespace machcalc

@@ -94,12 +94,4 @@ std::optional<EnterPress> enter_press(Control focused) {
     return EnterPress{decimal_box ? std::optional(focused) : std::nullopt, *button};
 }
 
-std::optional<FocusTarget> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
-                                               const ControlQuery& checked) {
-    if (focused && shown(*focused)) return std::nullopt;
-    const std::optional<Control> first = first_control(page, shown, checked);
-    if (!first) return std::nullopt;
-    return FocusTarget::on(*first);
-}
-
 }  // namespace machcalc

@@ -73,12 +73,8 @@ FocusTarget next_stop(std::span<const Control> stops, std::optional<Control> foc
 struct EnterPress {
     std::optional<Control> made_whole;
     Control button;
+    friend bool operator==(const EnterPress&, const EnterPress&) = default;
 };
 std::optional<EnterPress> enter_press(Control focused);
-
-// After a handler has run: where the focus moves when the handler hid the control that
-// had it (or none had it), the page's first control; none where it stays.
-std::optional<FocusTarget> focus_after_handler(std::optional<Control> focused, int page, const ControlQuery& shown,
-                                           const ControlQuery& checked);
 
 }  // namespace machcalc

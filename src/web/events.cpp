@@ -5,6 +5,7 @@
 
 #include "entry/decimal_entry_box.h"
 #include "rules/decimal_box.h"
+#include "rules/input.h"
 #include "rules/keyboard.h"
 #include "rules/pages.h"
 #include "web/address.h"
@@ -95,13 +96,22 @@ void switch_page(WebWindow& window, int page, PageShownBy by) {
     focus_on(window, on_page_shown(window, by, current_layout(), shown_query(window), checked_query(window)));
 }
 
+WindowView view_of(const WebWindow& window) {
+    return {window.current_page(), shown_query(window), checked_query(window)};
+}
+
+FocusPlace focus_place_of(const WebWindow& window, const val& element) {
+    if (!closest(element, "[role=tab]").isNull()) return FocusPlace::strip();
+    if (const auto id = window.control_of(element)) return FocusPlace::on(*id);
+    return FocusPlace::nothing();
+}
+
 // A handler runs; unless it opened a dialog, the focus stays on a shown control.
 void click(WebWindow& window, Control id) {
+    const FocusPlace focus = focus_place_of(window, document()["activeElement"]);
     window.click(id);
     if (!open_dialog().isNull()) return;
-    const auto next =
-        focus_after_handler(focused_control(window), window.current_page(), shown_query(window), checked_query(window));
-    if (next) focus_on(window, *next);
+    if (const auto next = focus_after_click(id, focus, view_of(window))) focus_on(window, *next);
 }
 
 void on_click(WebWindow& window, const val& target) {
@@ -150,78 +160,60 @@ void on_click(WebWindow& window, const val& target) {
     if (kind_of(*id) == ControlKind::RadioButton || kind_of(*id) == ControlKind::Button) click(window, *id);
 }
 
-// The list's keys (material_list.h); whether the key was one of them. Enter computes only
-// while the list is closed.
-bool on_material_box_key(WebWindow& window, Control box, const std::string& key, bool alt) {
-    const bool open = list_open(window, box);
-    if (key == "ArrowDown" && !open) {
-        open_list(window, box);
-        return true;
-    }
-    if (!open) return false;
-    if ((key == "ArrowDown" || key == "ArrowUp") && !alt) {
-        move_highlight(window, box, key == "ArrowDown" ? 1 : -1);
-        return true;
-    }
-    if (key == "Enter" && !alt) {
-        pick_highlighted(window, box);
-        return true;
-    }
-    if (key == "Escape" || (key == "ArrowUp" && alt)) {
-        close_lists(window);
-        return true;
-    }
-    return key == "ArrowDown";  // Alt+Down on an open list
+KeyName key_name_of(const std::string& key) {
+    if (key == "Tab") return KeyName::Tab;
+    if (key == "Enter") return KeyName::Enter;
+    if (key == "Escape") return KeyName::Escape;
+    if (key == "PageDown") return KeyName::PageDown;
+    if (key == "PageUp") return KeyName::PageUp;
+    if (key == "ArrowLeft") return KeyName::Left;
+    if (key == "ArrowRight") return KeyName::Right;
+    if (key == "ArrowUp") return KeyName::Up;
+    if (key == "ArrowDown") return KeyName::Down;
+    if (key == "Home") return KeyName::Home;
+    if (key == "End") return KeyName::End;
+    return KeyName::Other;
 }
 
+// The one place a browser's key event becomes the rules' record. While an input method
+// composes, the browser gives its keys the code 229.
+KeyEvent key_event_of(const WebWindow& window, const val& event, const val& target) {
+    KeyEvent record{.key = key_name_of(event["key"].as<std::string>()),
+                    .modifiers = {.shift = event["shiftKey"].as<bool>(), .ctrl = event["ctrlKey"].as<bool>(),
+                                  .alt = event["altKey"].as<bool>(), .meta = event["metaKey"].as<bool>()},
+                    .focus = focus_place_of(window, target),
+                    .dialog_open = !open_dialog().isNull(),
+                    .composing = event["isComposing"].as<bool>() || event["keyCode"].as<int>() == 229,
+                    .layout = current_layout(),
+                    .platform = Platform::Web};
+    if (const auto id = record.focus.focused_control(); id && kind_of(*id) == ControlKind::MaterialBox)
+        record.list_open = list_open(window, *id);
+    return record;
+}
+
+// Carries out the rules' answer; a key the page uses is kept from the browser.
 void on_key(WebWindow& window, val event, const val& target) {
-    const std::string key = event["key"].as<std::string>();
-    const bool alt = event["altKey"].as<bool>(), ctrl = event["ctrlKey"].as<bool>();
-    if (!open_dialog().isNull()) return;  // a modal dialog keeps its own keys; Esc closes it
-    // While an input method composes, its keys are its own: Enter confirms a candidate,
-    // Esc cancels, Tab moves among candidates. 229 is the code a browser gives them.
-    if (event["isComposing"].as<bool>() || event["keyCode"].as<int>() == 229) return;
-    if (alt && !ctrl && (key == "PageDown" || key == "PageUp")) {
-        event.call<void>("preventDefault");
-        switch_page(window, stepped_page(window.current_page(), key == "PageDown" ? 1 : -1), PageShownBy::Key);
-        return;
-    }
-    if (!closest(target, "[role=tab]").isNull() && !alt && !ctrl) {
-        const int page = key == "ArrowRight" ? stepped_page(window.current_page(), 1)
-                         : key == "ArrowLeft" ? stepped_page(window.current_page(), -1)
-                         : key == "Home"      ? 0
-                         : key == "End"       ? page_count() - 1
-                                              : -1;
-        if (page != -1) {
-            event.call<void>("preventDefault");
-            switch_page(window, page, PageShownBy::StripKey);
-            return;
-        }
-    }
-    if (key == "Tab" && !alt && !ctrl) {
-        close_lists(window);
-        const std::vector<Control> stops =
-            tab_stops(window.current_page(), shown_query(window), checked_query(window));
-        const bool backwards = event["shiftKey"].as<bool>();
-        const FocusTarget next = next_stop(stops, window.control_of(target), backwards, TabEnds::Leave);
-        if (next.kind == FocusTarget::Kind::OutOfWindow) return;
-        event.call<void>("preventDefault");
-        focus_on(window, next);
-        return;
-    }
-    const auto id = window.control_of(target);
-    if (!id) return;
-    if (kind_of(*id) == ControlKind::MaterialBox && !ctrl && on_material_box_key(window, *id, key, alt)) {
-        event.call<void>("preventDefault");
-        return;
-    }
-    if (key == "Enter" && !alt && !ctrl) {
-        if (const auto press = enter_press(*id)) {
-            event.call<void>("preventDefault");
+    const KeyEvent record = key_event_of(window, event, target);
+    const KeyAnswer answer = answer_key(record, view_of(window));
+    if (answer.kind == KeyAnswer::Kind::Native) return;
+    event.call<void>("preventDefault");
+    const Control box = record.focus.control;
+    switch (answer.kind) {
+        case KeyAnswer::Kind::Press:
             close_lists(window);
-            if (press->made_whole) make_whole(window.element(*press->made_whole));
-            click(window, press->button);
-        }
+            if (answer.press.made_whole) make_whole(window.element(*answer.press.made_whole));
+            click(window, answer.press.button);
+            break;
+        case KeyAnswer::Kind::Focus:
+            close_lists(window);
+            focus_on(window, answer.focus);
+            break;
+        case KeyAnswer::Kind::ShowPage: switch_page(window, answer.page, answer.by); break;
+        case KeyAnswer::Kind::OpenList: open_list(window, box); break;
+        case KeyAnswer::Kind::MoveInList: move_highlight(window, box, answer.step); break;
+        case KeyAnswer::Kind::PickFromList: pick_highlighted(window, box); break;
+        case KeyAnswer::Kind::CloseList: close_lists(window); break;
+        default: break;  // nothing, and what only a desktop window does
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "rules/accessible_names.h"
 #include "rules/handlers.h"
+#include "rules/input.h"
 #include "rules/keyboard.h"
 #include "rules/pages.h"
 #include "rules/radio_groups.h"
@@ -17,7 +18,6 @@
 #include "win32/material_box.h"
 #include "win32/resource_ids.h"
 #include "win32/spoken_names.h"
-#include "win32/tab_strip.h"
 #include "win32/win32_toolkit.h"
 #include "win32/window_text.h"
 
@@ -131,9 +131,7 @@ HWND MainWindow::create_control(const ControlSpec& row) {
     const HWND parent = row.kind == ControlKind::TabControl || row.parent == Control::选择夹 ? window_ : control(row.parent);
     // The first page's controls show from the start; the other pages' wait for theirs.
     const bool shown = !is_page_level(row) || row.page == 0;
-    const HWND created = machcalc::create_control(row, {parent, dpi_, fonts_[row.font], shown});
-    if (row.kind == ControlKind::TabControl) watch_tab_strip_keys(created, *this);
-    return created;
+    return machcalc::create_control(row, {parent, dpi_, fonts_[row.font], shown});
 }
 
 // Places every control and the window at the present DPI, with its fonts.
@@ -210,9 +208,10 @@ void MainWindow::check(Control radio_button) {
 }
 
 void MainWindow::click(Control id) {
+    const FocusPlace focus = focus_place(GetFocus());
     if (spec_of(id).kind == ControlKind::RadioButton) check(id);
     if (const ClickHandler handler = click_handler(id)) handler(*toolkit_);
-    keep_focus_on_a_shown_control();
+    keep_focus_on_a_shown_control(id, focus);
 }
 
 void MainWindow::show_page(int page) {
@@ -223,18 +222,17 @@ void MainWindow::show_page(int page) {
     }
 }
 
-void MainWindow::switch_to_page(int page) {
+void MainWindow::switch_to_page(int page, PageShownBy by) {
     SendMessageW(control(Control::选择夹), TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
     show_page(page);
-    focus_on(on_page_shown(*toolkit_, PageShownBy::Key, Layout::Desktop, shown_query(), checked_query()));
+    focus_on(on_page_shown(*toolkit_, by, Layout::Desktop, shown_query(), checked_query()));
 }
 
-// Runs whenever the tab control changes its page itself: a click on another tab, or an
-// arrow key on the focused strip.
+// The keys never reach the tab control (keyboard_navigation.cpp): it changes its page
+// itself only for a pointer, or a screen reader's action.
 void MainWindow::on_page_selected() {
     show_page(current_page());
-    const PageShownBy by = arrow_key_on_strip_ ? PageShownBy::StripKey : PageShownBy::Pointer;
-    focus_on(on_page_shown(*toolkit_, by, Layout::Desktop, shown_query(), checked_query()));
+    focus_on(on_page_shown(*toolkit_, PageShownBy::Pointer, Layout::Desktop, shown_query(), checked_query()));
 }
 
 void MainWindow::focus_on(FocusTarget target) {
@@ -249,11 +247,6 @@ void MainWindow::focus_on(FocusTarget target) {
         SendMessageW(window, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
     else
         SendMessageW(window, EM_SETSEL, 0, -1);
-}
-
-void MainWindow::focus_first_control() {
-    if (const std::optional<Control> first = first_control(current_page(), shown_query(), checked_query()))
-        focus_on(FocusTarget::on(*first));
 }
 
 HWND MainWindow::first_control_window() const {
@@ -278,14 +271,20 @@ ControlQuery MainWindow::checked_query() const {
 
 // A layout handler may hide the control that has the focus; the focus then moves to
 // the page's first control rather than stay on a control nobody sees.
-void MainWindow::keep_focus_on_a_shown_control() {
+void MainWindow::keep_focus_on_a_shown_control(Control clicked, const FocusPlace& focus_before) {
     // A dialog the handler opened, or another program, has the focus: not ours to move.
     const HWND focused = GetFocus();
-    if (!focused || !IsChild(window_, focused)) return;
-    const std::optional<Control> holding = control_holding(focused);
-    if (holding == Control::选择夹) return;  // the strip is always shown
-    if (const auto next = focus_after_handler(holding, current_page(), shown_query(), checked_query())) focus_on(*next);
+    if (focused && !IsChild(window_, focused)) return;
+    if (const auto next = focus_after_click(clicked, focus_before, view())) focus_on(*next);
 }
+
+FocusPlace MainWindow::focus_place(HWND focused) const {
+    const std::optional<Control> holding = control_holding(focused);
+    if (!holding) return FocusPlace::nothing();
+    return *holding == Control::选择夹 ? FocusPlace::strip() : FocusPlace::on(*holding);
+}
+
+WindowView MainWindow::view() const { return {current_page(), shown_query(), checked_query()}; }
 
 void MainWindow::on_command(HWND from, int id, int code) {
     const std::optional<Control> control_id = control_with_id(id);
@@ -321,11 +320,9 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             const auto* header = reinterpret_cast<const NMHDR*>(lparam);
             if (header->hwndFrom != control(Control::选择夹)) break;
             if (header->code == TCN_SELCHANGE) on_page_selected();
-            // A click on a tab, also on the page already shown, applies the size rule.
-            if (header->code == static_cast<UINT>(NM_CLICK)) {
-                apply_page_size(*toolkit_);
-                focus_first_control();
-            }
+            // A click on a tab, also on the page already shown, is a page shown by a pointer.
+            if (header->code == static_cast<UINT>(NM_CLICK))
+                focus_on(on_page_shown(*toolkit_, PageShownBy::Pointer, Layout::Desktop, shown_query(), checked_query()));
             return 0;
         }
         case WM_CTLCOLORSTATIC:

@@ -7,7 +7,7 @@
 
 #include "win32/fonts.h"
 #include "win32/page_background.h"
-#include "rules/keyboard.h"
+#include "rules/input.h"
 #include "window/toolkit.h"
 
 namespace machcalc {
@@ -48,12 +48,12 @@ public:
 
     // What the user does.
     void click(Control id);        // a radio button is checked first; then the control's handler runs
-    void switch_to_page(int page);  // as a click on the page's tab, the focus then on the page
-    void focus_first_control();     // the page's first control in Tab order
+    void switch_to_page(int page, PageShownBy by);  // made current, then what a page shown does
     // Whether a control is shown now, and whether a radio button is checked.
     ControlQuery shown_query() const;
     ControlQuery checked_query() const;
-    void remember_arrow_key_on_tab_strip(bool pressed) { arrow_key_on_strip_ = pressed; }
+    WindowView view() const;
+    FocusPlace focus_place(HWND focused) const;  // the window that has the focus, in the rules' words
     // The focus where the rules put it: on a control, its text selected where they say
     // so, or on the tab strip.
     void focus_on(FocusTarget target);
@@ -70,7 +70,7 @@ private:
     void show_page(int page);
     void on_page_selected();
     void on_command(HWND from, int id, int code);
-    void keep_focus_on_a_shown_control();
+    void keep_focus_on_a_shown_control(Control clicked, const FocusPlace& focus_before);
     HWND first_control_window() const;
     bool shown_in_window(HWND child) const;
     void give_spoken_names();
@@ -91,7 +91,6 @@ private:
     PageBackground page_background_;
     std::unique_ptr<Toolkit> toolkit_;
     HWND focus_on_activation_ = nullptr;
-    bool arrow_key_on_strip_ = false;
 };
 
 }  // namespace machcalc

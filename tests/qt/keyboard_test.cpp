@@ -158,6 +158,36 @@ private slots:
         }
     }
 
+    void keysOnTheTabStrip_data() { add_rows(kStripKeyCases); }
+
+    void keysOnTheTabStrip() {
+        QFETCH(int, row);
+        const StripKeyCase& c = kStripKeyCases[row];
+        StartedWindow w;
+        w.click_tab(c.page);
+        w.window.tabs().tab_bar()->setFocus(Qt::TabFocusReason);
+        w.press(c.key);
+        QCOMPARE(w.window.tabs().current_page(), c.desktop_page);
+        QCOMPARE(name_of(w.focused()), name_of(选择夹));
+        QVERIFY(w.window.tabs().page(c.desktop_page)->isVisible());
+    }
+
+    void keysThatMeanNothing_data() { add_rows(kInertKeyCases); }
+
+    void keysThatMeanNothing() {
+        QFETCH(int, row);
+        const InertKeyCase& c = kInertKeyCases[row];
+        StartedWindow w;
+        ModalWatcher watcher;
+        w.run(enter_steps::kBlock);
+        const QString line = w.text(长方体重量标签);
+        w.press(c.key);
+        QCOMPARE(w.window.tabs().current_page(), 0);
+        QCOMPARE(name_of(w.focused()), name_of(长方形料厚编辑框));
+        QVERIFY(watcher.seen().empty());
+        QCOMPARE(w.text(长方体重量标签), line);
+    }
+
     // A material box would otherwise take Ctrl+PgDn as the next material.
     void pageKeysInAMaterialBoxLeaveTheMaterial() {
         StartedWindow w;

@@ -135,6 +135,16 @@ public:
             case Key::Up: press(Qt::Key_Up); break;
             case Key::Down: press(Qt::Key_Down); break;
             case Key::CtrlC: press(Qt::Key_C, Qt::ControlModifier); break;
+            case Key::Home: press(Qt::Key_Home); break;
+            case Key::End: press(Qt::Key_End); break;
+            case Key::ShiftRight: press(Qt::Key_Right, Qt::ShiftModifier); break;
+            case Key::CtrlEnter: press(Qt::Key_Return, ctrl); break;
+            case Key::ShiftEnter: press(Qt::Key_Return, Qt::ShiftModifier); break;
+            case Key::AltEnter: press(Qt::Key_Return, Qt::AltModifier); break;
+            case Key::CtrlShiftPageDown: press(Qt::Key_PageDown, ctrl | Qt::ShiftModifier); break;
+            case Key::CtrlShiftPageUp: press(Qt::Key_PageUp, ctrl | Qt::ShiftModifier); break;
+            case Key::AltShiftPageDown: press(Qt::Key_PageDown, Qt::AltModifier | Qt::ShiftModifier); break;
+            case Key::AltShiftPageUp: press(Qt::Key_PageUp, Qt::AltModifier | Qt::ShiftModifier); break;
         }
     }
 

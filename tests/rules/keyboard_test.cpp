@@ -190,14 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"a control hidden counts as the strip", kRampStops, 长方形圆弧编辑框, true, on(按钮2), kOut},
         WalkCase{"nothing to stop at", {}, 选择夹, false, kStrip, kOut}));
 
-TEST(FocusAfterHandlerTest, MovesToThePagesFirstControlOnlyWhenTheFocusedOneIsHiddenOrNoneHasIt) {
-    const PageState hollow{kCylinderHides, kHollowChecked};
-    const ControlQuery shown = hollow.shown_query(), checked = hollow.checked_query();
-    EXPECT_EQ(focus_after_handler(圆柱空心直径编辑框, 0, shown, checked), std::nullopt);
-    EXPECT_EQ(focus_after_handler(长方形圆弧编辑框, 0, shown, checked), FocusTarget::on(圆柱形单选框));
-    EXPECT_EQ(focus_after_handler(std::nullopt, 0, shown, checked), FocusTarget::on(圆柱形单选框));
-}
-
 // What is typed into a one-line box the keyboard entered replaces its text; the About
 // box is read from its top, and a button or radio button has no text to select.
 TEST(FocusTargetTest, AOneLineBoxTheKeyboardEntersHasItsTextSelected) {

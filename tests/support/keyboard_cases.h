@@ -14,7 +14,8 @@ namespace machcalc::testing {
 // A key as the user presses it; each window system's test maps it onto its own.
 enum class Key {
     Tab, ShiftTab, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, AltPageDown, AltPageUp, Enter, KeypadEnter, Left,
-    Right, Up, Down, CtrlC
+    Right, Up, Down, CtrlC, Home, End, ShiftRight, CtrlEnter, ShiftEnter, AltEnter, CtrlShiftPageDown, CtrlShiftPageUp,
+    AltShiftPageDown, AltShiftPageUp
 };
 
 // The page each page key leads to, and what it shows: the page's size by the tab's size
@@ -244,6 +245,43 @@ inline constexpr PageKeyCase kPageKeyCases[] = {
     {"Ctrl+Shift+Tab", Key::CtrlShiftTab, false, page_key_turns::kBackward, Key::AltPageUp},
     {"Ctrl+PgUp", Key::CtrlPageUp, false, page_key_turns::kBackward, Key::AltPageUp},
     {"Right on the tab strip", Key::Right, true, page_key_turns::kAlongTheStrip, Key::Right},
+};
+
+// A key on the tab strip, with the page shown first: the page it shows then, with the
+// focus still on the strip. At the strip's ends a desktop stops; the web page goes round,
+// as the WAI-ARIA tabs pattern has it.
+struct StripKeyCase {
+    std::string_view name;
+    int page;
+    Key key;
+    int desktop_page, web_page;
+};
+
+inline constexpr StripKeyCase kStripKeyCases[] = {
+    {"Right at the last page", 3, Key::Right, 3, 0},
+    {"Left at the first page", 0, Key::Left, 0, 3},
+    {"Home", 2, Key::Home, 0, 0},
+    {"End", 1, Key::End, 3, 3},
+    {"Up", 1, Key::Up, 1, 1},
+    {"Down", 2, Key::Down, 2, 2},
+    {"Shift+Right", 0, Key::ShiftRight, 0, 0},
+};
+
+// Keys that mean nothing in a filled box of the block: Enter computes only without a
+// modifier, and a page key with a Shift too much turns no page. The page, the focus and
+// the line stay as they were, and no notice shows. The web page's page keys are Alt's.
+struct InertKeyCase {
+    std::string_view name;
+    Key key;
+    Key web_key = key;
+};
+
+inline constexpr InertKeyCase kInertKeyCases[] = {
+    {"Ctrl+Enter", Key::CtrlEnter},
+    {"Shift+Enter", Key::ShiftEnter},
+    {"Alt+Enter", Key::AltEnter},
+    {"Ctrl+Shift+PgDn", Key::CtrlShiftPageDown, Key::AltShiftPageDown},
+    {"Ctrl+Shift+PgUp", Key::CtrlShiftPageUp, Key::AltShiftPageUp},
 };
 
 // Enter (or keypad Enter) after the steps, with the focus in a box or on a compute

@@ -43,6 +43,16 @@ std::string key_name(Key key) {
         case Key::Up: return "Up";
         case Key::Down: return "Down";
         case Key::CtrlC: return "CtrlC";
+        case Key::Home: return "Home";
+        case Key::End: return "End";
+        case Key::ShiftRight: return "ShiftRight";
+        case Key::CtrlEnter: return "CtrlEnter";
+        case Key::ShiftEnter: return "ShiftEnter";
+        case Key::AltEnter: return "AltEnter";
+        case Key::CtrlShiftPageDown: return "CtrlShiftPageDown";
+        case Key::CtrlShiftPageUp: return "CtrlShiftPageUp";
+        case Key::AltShiftPageDown: return "AltShiftPageDown";
+        case Key::AltShiftPageUp: return "AltShiftPageUp";
     }
     return "";
 }
@@ -122,6 +132,12 @@ Json all_tables() {
                                        {"web_key", key_name(c.web_key)}, {"on_the_strip", c.on_the_strip},
                                        {"pages", pages}});
     }
+    for (const StripKeyCase& c : kStripKeyCases)
+        tables["strip_keys"].push_back({{"name", std::string(c.name)}, {"page", c.page}, {"key", key_name(c.key)},
+                                        {"web_page", c.web_page}});
+    for (const InertKeyCase& c : kInertKeyCases)
+        tables["inert_keys"].push_back({{"name", std::string(c.name)}, {"steps", steps(enter_steps::kBlock)},
+                                        {"web_key", key_name(c.web_key)}});
     for (const EnterCase& c : kEnterCases)
         tables["enter"].push_back({{"name", std::string(c.name)}, {"steps", steps(c.steps)},
                                    {"enter_in", name_of(c.enter_in)}, {"key", key_name(c.key)},

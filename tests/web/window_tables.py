@@ -10,7 +10,9 @@ _KEYS = {
     "Tab": (Keys.TAB,), "ShiftTab": (Keys.SHIFT, Keys.TAB), "AltPageDown": (Keys.ALT, Keys.PAGE_DOWN),
     "AltPageUp": (Keys.ALT, Keys.PAGE_UP), "Enter": (Keys.RETURN,), "KeypadEnter": (Keys.ENTER,),
     "Left": (Keys.LEFT,), "Right": (Keys.RIGHT,), "Up": (Keys.UP,), "Down": (Keys.DOWN,),
-    "CtrlC": (Keys.CONTROL, "c"),
+    "CtrlC": (Keys.CONTROL, "c"), "Home": (Keys.HOME,), "End": (Keys.END,), "ShiftRight": (Keys.SHIFT, Keys.RIGHT),
+    "CtrlEnter": (Keys.CONTROL, Keys.RETURN), "ShiftEnter": (Keys.SHIFT, Keys.RETURN), "AltEnter": (Keys.ALT, Keys.RETURN),
+    "AltShiftPageDown": (Keys.ALT, Keys.SHIFT, Keys.PAGE_DOWN), "AltShiftPageUp": (Keys.ALT, Keys.SHIFT, Keys.PAGE_UP),
 }
 # What Page.focused_name says for the tab strip.
 _STRIP = "tab strip"
@@ -69,6 +71,31 @@ class WindowSteps:
                 self.page.open()
                 self.do_steps(row["steps"])
                 self.assertEqual(self.page.focused_name(), _focused(row["focused"]))
+
+
+    def test_a_click_that_focuses_nothing_leaves_the_focus_where_it_was(self):
+        """Safari, every browser on iOS and Firefox on macOS give a clicked button or radio
+        button no focus: the page then moves the focus only off a control its handler hid."""
+        no_focus_from_a_press = ("document.addEventListener('mousedown', e => {"
+                                 "  if (e.target.closest('button, label')) e.preventDefault(); }, true);")
+        for name, steps, focus, clicked, focused in [
+            ("nothing focused, the block's 计算", [{"type": n, "text": t} for n, t in
+                                                  [("长方形长度编辑框", "100"), ("长方形宽度编辑框", "50"),
+                                                   ("长方形料厚编辑框", "10")]],
+             None, "长方体计算按钮", "BODY"),
+            ("the 4R radius focused, 无 hides it", [{"click": "圆弧类型单选框4R"}], "长方形圆弧编辑框", "圆弧类型单选框无",
+             "长方形单选框")]:
+            with self.subTest(row=name):
+                self.page.open()
+                self.do_steps(steps)
+                self.browser.driver.execute_script(no_focus_from_a_press)
+                if focus:
+                    self.page.focus(focus)
+                else:
+                    self.browser.driver.execute_script("document.activeElement.blur()")
+                self.page.click(clicked)
+                self.assertEqual(self.page.open_dialogs(), [])
+                self.assertEqual(self.page.focused_name(), focused)
 
 
 class WindowTables(WindowSteps):
@@ -179,6 +206,28 @@ class WindowTables(WindowSteps):
                     self.assertEqual(self.page.current_page(), page)
                     self.assertEqual(self.page.window_size(), [shown["width"], shown["height"]])
                     self.assertEqual(self.page.focused_name(), _STRIP if row["on_the_strip"] else shown["first"])
+
+    def test_keys_on_the_tab_strip(self):
+        for row in self.rows["strip_keys"]:
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                self.page.click_tab(row["page"])
+                self.page.focus_strip()
+                self.press(row["key"])
+                self.assertEqual(self.page.current_page(), row["web_page"])
+                self.assertEqual(self.page.focused_name(), _STRIP)
+
+    def test_keys_that_mean_nothing(self):
+        for row in self.rows["inert_keys"]:
+            with self.subTest(row=row["name"]):
+                self.page.open()
+                self.do_steps(row["steps"])
+                line = self.page.text("长方体重量标签")
+                self.press(row["web_key"])
+                self.assertEqual(self.page.current_page(), 0)
+                self.assertEqual(self.page.focused_name(), row["steps"][-1]["type"])
+                self.assertEqual(self.page.open_dialogs(), [])
+                self.assertEqual(self.page.text("长方体重量标签"), line)
 
     def test_enter_computes_what_a_click_computes(self):
         for row in self.rows["enter"]:

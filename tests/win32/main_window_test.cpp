@@ -29,6 +29,8 @@ void PrintTo(const EnterCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const EscapeCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const RadioArrowCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const ResultTabCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const StripKeyCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const InertKeyCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const TypeAfterNoticeCase& row, std::ostream* out) { *out << row.name; }
 void PrintTo(const TypeAfterKeyCase& row, std::ostream* out) { *out << row.name; }
 
@@ -457,6 +459,38 @@ TEST_P(TypeAfterNoticeTest, GoesOnWhereTheTypingStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, TypeAfterNoticeTest, ::testing::ValuesIn(kTypeAfterNoticeCases));
+
+class StripKeyTest : public ::testing::TestWithParam<StripKeyCase> {};
+
+TEST_P(StripKeyTest, TurnsThePagesOrNotAndKeepsTheFocus) {
+    const StripKeyCase& c = GetParam();
+    StartedWindow w;
+    w.click_tab(c.page);
+    w.focus(选择夹);
+    w.press(c.key);
+    EXPECT_EQ(w.window.current_page(), c.desktop_page);
+    EXPECT_EQ(name_of(w.focused()), name_of(选择夹));
+    EXPECT_EQ(visible(w, kPagesAtStart[c.desktop_page].first_control), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, StripKeyTest, ::testing::ValuesIn(kStripKeyCases));
+
+class InertKeyTest : public ::testing::TestWithParam<InertKeyCase> {};
+
+TEST_P(InertKeyTest, LeavesPageFocusAndLineAsTheyWere) {
+    const InertKeyCase& c = GetParam();
+    StartedWindow w;
+    ModalWatcher watcher(w.window.handle());
+    w.run(enter_steps::kBlock);
+    const std::string line = w.text(长方体重量标签);
+    w.press(c.key);
+    EXPECT_EQ(w.window.current_page(), 0);
+    EXPECT_EQ(name_of(w.focused()), name_of(长方形料厚编辑框));
+    EXPECT_TRUE(watcher.seen().empty());
+    EXPECT_EQ(w.text(长方体重量标签), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, InertKeyTest, ::testing::ValuesIn(kInertKeyCases));
 
 class PageKeyTest : public ::testing::TestWithParam<PageKeyCase> {};
 

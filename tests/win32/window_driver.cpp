@@ -132,6 +132,23 @@ void StartedWindow::press(UINT key, bool control, bool shift, bool extended) {
     SetKeyboardState(keys);
 }
 
+// With Alt held a key arrives as WM_SYSKEYDOWN, bit 29 set.
+void StartedWindow::press_with_alt(Key key) {
+    const bool shift = key == Key::AltShiftPageDown || key == Key::AltShiftPageUp;
+    const UINT code = key == Key::AltEnter                                       ? VK_RETURN
+                      : key == Key::AltPageDown || key == Key::AltShiftPageDown ? VK_NEXT
+                                                                                 : VK_PRIOR;
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    const HWND target = GetFocus() ? GetFocus() : window.handle();
+    PostMessageW(target, WM_SYSKEYDOWN, code, 1 | (1 << 29));
+    pump();
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
 void StartedWindow::press(Key key) {
     switch (key) {
         case Key::Tab: press(VK_TAB); break;
@@ -141,13 +158,7 @@ void StartedWindow::press(Key key) {
         case Key::CtrlPageDown: press(VK_NEXT, true); break;
         case Key::CtrlPageUp: press(VK_PRIOR, true); break;
         case Key::AltPageDown:
-        case Key::AltPageUp: {
-            // With Alt held a key arrives as WM_SYSKEYDOWN, bit 29 set.
-            const HWND target = GetFocus() ? GetFocus() : window.handle();
-            PostMessageW(target, WM_SYSKEYDOWN, key == Key::AltPageDown ? VK_NEXT : VK_PRIOR, 1 | (1 << 29));
-            pump();
-            break;
-        }
+        case Key::AltPageUp: press_with_alt(key); break;
         case Key::Enter: press(VK_RETURN); break;
         case Key::KeypadEnter: press(VK_RETURN, false, false, true); break;
         case Key::Left: press(VK_LEFT); break;
@@ -155,6 +166,16 @@ void StartedWindow::press(Key key) {
         case Key::Up: press(VK_UP); break;
         case Key::Down: press(VK_DOWN); break;
         case Key::CtrlC: press('C', true); break;
+        case Key::Home: press(VK_HOME); break;
+        case Key::End: press(VK_END); break;
+        case Key::ShiftRight: press(VK_RIGHT, false, true); break;
+        case Key::CtrlEnter: press(VK_RETURN, true); break;
+        case Key::ShiftEnter: press(VK_RETURN, false, true); break;
+        case Key::CtrlShiftPageDown: press(VK_NEXT, true, true); break;
+        case Key::CtrlShiftPageUp: press(VK_PRIOR, true, true); break;
+        case Key::AltEnter:
+        case Key::AltShiftPageDown:
+        case Key::AltShiftPageUp: press_with_alt(key); break;
     }
 }
 

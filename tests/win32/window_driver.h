@@ -67,6 +67,7 @@ public:
 
 private:
     HWND text_field(Control box) const;
+    void press_with_alt(Key key);
     std::optional<int> quit_status_;
 };
 
