@@ -13,7 +13,7 @@ InMemoryWindow::InMemoryWindow() : window_{kMainWindow.designed_width, kMainWind
     for (const ControlSpec& row : catalogue()) {
         State state;
         state.text = std::string(row.text);
-        state.selection = row.kind == ControlKind::MaterialBox ? 0 : -1;
+        state.selection = row.kind == ControlKind::MaterialBox ? kSelectionAtStart : -1;
         state.top = row.y;
         state.height = row.height;
         controls_.emplace(row.id, state);

@@ -22,6 +22,10 @@ inline constexpr std::array<Material, 5> DENSITY_TABLE{{
     {"不锈钢", 7.8f},
 }};
 
+// The list selection of a material box nobody has touched, while its text field is
+// empty: it weighs as the first material.
+inline constexpr int kSelectionAtStart = 0;
+
 // The position of the item with this name in the list, or none.
 std::optional<int> material_position(std::string_view name);
 

@@ -10,12 +10,12 @@
 
 namespace machcalc {
 
-MaterialBox::MaterialBox(QWidget* parent) : QComboBox(parent) {
+MaterialBox::MaterialBox(QWidget* parent) : QComboBox(parent), selection_(kSelectionAtStart) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     for (const Material& material : DENSITY_TABLE) addItem(qt_text(material.name));
-    setCurrentIndex(0);
+    setCurrentIndex(kSelectionAtStart);
     setEditText(QString());
     // An editable combo box takes typed text that equals an item as a pick of that item
     // once the text is confirmed or the box loses the focus. Here typed text stays

@@ -4,7 +4,7 @@
 namespace machcalc {
 
 // An editable list of the five materials. Its list selection is the item last picked
-// from the list (0 at creation, while the text field is still empty) and -1 once the
+// from the list (the first item at creation, while the text field is still empty) and -1 once the
 // user types; the list itself never changes and typed text is taken literally.
 class MaterialBox : public QComboBox {
     Q_OBJECT
@@ -21,7 +21,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int selection_ = 0;
+    int selection_;
     // Set while the key that closed the list is still on its way: the list closes on
     // Esc before the key itself arrives here, and it must not go on to close the window.
     bool list_just_closed_ = false;

@@ -59,7 +59,7 @@ TabControl::TabControl(QWidget* parent)
         pages_[i] = new QWidget(this);
         pages_[i]->setObjectName(QStringLiteral("page%1").arg(i));
     }
-    for (std::string_view title : kPageTitles) bar_->addTab(qt_text(title));
+    for (const PageSpec& page : pages()) bar_->addTab(qt_text(page.title));
     bar_->setFocusPolicy(Qt::TabFocus);
     bar_->setElideMode(Qt::ElideNone);
     bar_->setUsesScrollButtons(false);

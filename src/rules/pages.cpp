@@ -6,7 +6,9 @@
 
 namespace machcalc {
 
-int page_count() { return static_cast<int>(std::size(kPageTitles)); }
+std::span<const PageSpec> pages() { return kPages; }
+
+int page_count() { return static_cast<int>(std::size(kPages)); }
 
 int stepped_page(int page, int step) {
     const int count = page_count();

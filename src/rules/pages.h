@@ -1,12 +1,37 @@
 #pragma once
-// Turning the pages: how many there are, the page a page key leads to, and what a page
-// shown does after the tab control has made it current.
+// The pages of the tab control, and turning them: the page a page key leads to, and what
+// a page shown does after the tab control has made it current.
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "rules/keyboard.h"
 #include "window/toolkit.h"
 
 namespace machcalc {
 
-// The pages of the tab control, one per title.
+struct WindowSizeRule {
+    int width, height;
+};
+
+// One row per page, in the tab control's order: everything about a page that is not in
+// the control catalogue (its first focus, Tab order and compute buttons come from there).
+struct PageSpec {
+    std::string_view title;         // its tab's caption
+    std::string_view address_name;  // the page in the web page's address
+    // The window's outer size while the page shows; none: the size of the shape the
+    // material page shows (window_rules.cpp).
+    std::optional<WindowSizeRule> size;
+};
+
+inline constexpr PageSpec kPages[] = {
+    {"材料重量", "weight", std::nullopt},
+    {"UG螺旋下刀角度", "ramp", WindowSizeRule{370, 230}},
+    {"三角函数", "triangle", WindowSizeRule{615, 580}},
+    {"关于", "about", WindowSizeRule{560, 250}},
+};
+
+std::span<const PageSpec> pages();
 int page_count();
 
 // The page step pages on from the page (+1 the next, -1 the previous), going round.

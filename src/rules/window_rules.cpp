@@ -1,7 +1,8 @@
 #include "rules/window_rules.h"
 
 #include <optional>
-#include <utility>
+
+#include "rules/pages.h"
 
 namespace machcalc {
 
@@ -40,22 +41,19 @@ constexpr MaterialPageSize kMaterialPageSizes[] = {
     {Control::六角形单选框, Control::六角形单选框, 370, 308},
 };
 
-// Pages 1 to 3 have one size each.
-constexpr std::pair<int, int> kOtherPageSizes[] = {{370, 230}, {615, 580}, {560, 250}};
-
-std::optional<std::pair<int, int>> page_size(const Toolkit& toolkit) {
+std::optional<WindowSizeRule> page_size(const Toolkit& toolkit) {
     const int page = toolkit.current_page();
-    if (page >= 1 && page <= 3) return kOtherPageSizes[page - 1];
-    if (page != 0) return std::nullopt;
+    if (page < 0 || page >= page_count()) return std::nullopt;
+    if (const auto fixed = pages()[static_cast<std::size_t>(page)].size) return fixed;
     for (const MaterialPageSize& row : kMaterialPageSizes)
-        if (toolkit.checked(row.shape) && toolkit.checked(row.option)) return std::pair{row.width, row.height};
+        if (toolkit.checked(row.shape) && toolkit.checked(row.option)) return WindowSizeRule{row.width, row.height};
     return std::nullopt;
 }
 
 }  // namespace
 
 void apply_page_size(Toolkit& toolkit) {
-    if (const auto size = page_size(toolkit)) toolkit.set_window_size(size->first, size->second);
+    if (const auto size = page_size(toolkit)) toolkit.set_window_size(size->width, size->height);
 }
 
 }  // namespace machcalc

@@ -9,6 +9,7 @@
 #include "material/density.h"
 #include "rules/decimal_box.h"
 #include "rules/handlers.h"
+#include "rules/pages.h"
 #include "window/forms.h"
 
 namespace machcalc {
@@ -17,7 +18,6 @@ namespace {
 using namespace forms;
 
 constexpr std::string_view kVersion = "v=1";
-constexpr std::array<std::string_view, 4> kPageNames = {"weight", "ramp", "triangle", "about"};
 
 // Percent-encoding by hand: this layer sees no toolkit, and its URL classes are the
 // adapters' (Qt's, the browser's); the form must come out the same in every build.
@@ -117,7 +117,8 @@ std::string window_state_text(const Toolkit& window) {
     const auto add = [&text](std::string_view key, std::string_view value) {
         text.append("&").append(percent_encoded(key)).append("=").append(percent_encoded(value));
     };
-    add("page", kPageNames.at(static_cast<std::size_t>(window.current_page())));
+    if (const int page = window.current_page(); page >= 0 && page < page_count())
+        add("page", pages()[static_cast<std::size_t>(page)].address_name);
     if (const auto shape = checked_shape(window)) add("shape", *shape);
     if (const auto core = checked_choice(window, kCores)) add("core", *core);
     if (const auto arc = checked_choice(window, kArcTypes)) add("arc", *arc);
@@ -194,8 +195,8 @@ std::optional<int> restore_window_state(Toolkit& window, const MaterialEntry& ma
     }
 
     if (const std::string* page = value_of("page"))
-        if (const auto found = std::find(kPageNames.begin(), kPageNames.end(), *page); found != kPageNames.end())
-            return static_cast<int>(found - kPageNames.begin());
+        for (int at = 0; at < page_count(); ++at)
+            if (pages()[static_cast<std::size_t>(at)].address_name == *page) return at;
     return std::nullopt;
 }
 

@@ -45,7 +45,7 @@ Element tab_control(const ControlSpec& row) {
     std::vector<Element> panels;
     for (int page = 0; page < page_count(); ++page) {
         const bool current = page == 0;
-        Element tab = element_with_text("button", "tab", kPageTitles[page]);
+        Element tab = element_with_text("button", "tab", pages()[static_cast<std::size_t>(page)].title);
         tab.set("role", "tab").set("id", tab_id(page)).set("aria-controls", panel_id(page));
         tab.set("data-page", std::to_string(page));
         tab.set("aria-selected", current ? "true" : "false").set("tabindex", current ? "0" : "-1");
@@ -275,7 +275,9 @@ std::string WindowMarkup::text(Control id) const {
     return named.text;
 }
 
-int WindowMarkup::list_selection(Control id) const { return spec_of(id).kind == ControlKind::MaterialBox ? 0 : -1; }
+int WindowMarkup::list_selection(Control id) const {
+    return spec_of(id).kind == ControlKind::MaterialBox ? kSelectionAtStart : -1;
+}
 
 bool WindowMarkup::checked(Control id) const { return by_id(element_id(id)).has("checked"); }
 

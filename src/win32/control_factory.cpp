@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/button_caption.h"
+#include "rules/pages.h"
 #include "rules/radio_groups.h"
 #include "utf16/utf16.h"
 #include "win32/control_ids.h"
@@ -39,8 +40,8 @@ std::wstring button_text(const ControlSpec& row, const ControlPlacement& placeme
 }
 
 void add_page_tabs(HWND tab_control) {
-    for (int page = 0; page < static_cast<int>(std::size(kPageTitles)); ++page) {
-        std::wstring title = utf16(kPageTitles[page]);
+    for (int page = 0; page < page_count(); ++page) {
+        std::wstring title = utf16(pages()[static_cast<std::size_t>(page)].title);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = title.data();

@@ -23,9 +23,9 @@ HWND create_material_box(HWND parent, int control_id, RECT place) {
 void list_materials(HWND box) {
     for (const Material& material : DENSITY_TABLE)
         SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(utf16(material.name).c_str()));
-    SendMessageW(box, CB_SETCURSEL, 0, 0);
+    SendMessageW(box, CB_SETCURSEL, kSelectionAtStart, 0);
     SetWindowTextW(box, L"");
-    set_selection(box, 0);
+    set_selection(box, kSelectionAtStart);
 }
 
 void set_material_box_field_height(HWND box, int height) {

@@ -52,6 +52,4 @@ struct MainWindowSpec {
 };
 inline constexpr MainWindowSpec kMainWindow{};
 
-inline constexpr std::string_view kPageTitles[] = {"材料重量", "UG螺旋下刀角度", "三角函数", "关于"};
-
 }  // namespace machcalc

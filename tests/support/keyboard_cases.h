@@ -31,6 +31,7 @@ inline constexpr PageShown kPagesAtStart[] = {
     {615, 580, Control::直角边长a单选框},
     {560, 250, Control::编辑框3},
 };
+static_assert(std::size(kPagesAtStart) == std::size(kPages), "a row for every page");
 
 namespace keyboard_steps {
 using enum Control;

@@ -42,7 +42,7 @@ class Page:
     def wait_until_ready(self):
         try:
             WebDriverWait(self.driver, LOAD_SECONDS).until(lambda d: d.execute_script(
-                "return document.querySelectorAll('[role=tab]').length === 4 && "
+                "return document.querySelector('[role=tab]') !== null && "
                 "document.querySelector('[data-name]') !== null && "
                 "!document.getElementById('desk').hasAttribute('inert')"))
         except TimeoutException:

@@ -54,6 +54,7 @@ def table_lines(name):
 NAMES, REQUESTS, ANSWERS = table_lines("names.txt"), table_lines("requests.jsonl"), table_lines("expected.jsonl")
 with open(os.path.join(TABLES, "page_rows.json"), encoding="utf-8") as f:
     ROWS = json.load(f)
+PAGES = range(len(ROWS["pages_at_start"]))
 
 
 def table_rows(answer_kind):
@@ -482,7 +483,7 @@ def each_state(page):
     """Every page, an open diagram window, an open notice, an open material list and the
     hollow cylinder's boxes, in turn from a fresh page: yields what shows."""
     page.open()
-    for p in range(4):
+    for p in PAGES:
         page.click_tab(p)
         yield f"page {p}"
     page.click_tab(0)
@@ -863,7 +864,7 @@ def screenshots():
             browser.viewport(width, height, mobile)
             page = (TouchPage if mobile else Page)(browser, SERVER.url)
             page.open()
-            for p in range(4):
+            for p in PAGES:
                 page.click_tab(p)
                 browser.driver.execute_script("window.scrollTo(0, 0)")
                 browser.driver.save_screenshot(os.path.join(SHOTS, f"{width}x{height}-page{p}.png"))
