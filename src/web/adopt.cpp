@@ -21,10 +21,28 @@ std::string trimmed(std::string text) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+constexpr int kElementNode = 1, kTextNode = 3, kCommentNode = 8;
+
+// Comments and white space between elements, as an editor or a proxy may leave them, go
+// before the comparison: left in place they would put visible spaces into inline layouts.
+void remove_blank_nodes(const val& parent) {
+    for (val node = parent["firstChild"]; !node.isNull();) {
+        const val next = node["nextSibling"];
+        const int type = node["nodeType"].as<int>();
+        if (type == kCommentNode || (type == kTextNode && node["data"].call<std::string>("trim").empty()))
+            node.call<void>("remove");
+        node = next;
+    }
+}
+
 void compare(const Element& expected, const val& found, const std::string& where, std::vector<std::string>& out) {
     const std::string here = where + " > " + describe(expected);
     if (found.isNull() || found.isUndefined()) {
         out.push_back(here + ": missing");
+        return;
+    }
+    if (found["nodeType"].as<int>() != kElementNode) {
+        out.push_back(here + ": found text \"" + found["textContent"].as<std::string>() + "\"");
         return;
     }
     if (const auto tag = found["localName"].as<std::string>(); tag != expected.tag) {
@@ -63,6 +81,7 @@ void compare(const Element& expected, const val& found, const std::string& where
         return;
     }
     // Only elements: a text node between them would be text the program never made.
+    remove_blank_nodes(found);
     if (const int count = nodes["length"].as<int>(); count != static_cast<int>(expected.children.size()))
         out.push_back(here + ": " + std::to_string(count) + " child nodes, expected " +
                       std::to_string(expected.children.size()));
@@ -83,19 +102,23 @@ void reset_fields(const val& window) {
     }
 }
 
+void report(const std::vector<std::string>& differences) {
+    std::string text = "machcalc: the window written into the page differs from the program's, which replaces it (" +
+                       std::to_string(differences.size()) + " differences):";
+    for (std::size_t i = 0; i < differences.size() && i < kDifferencesShown; ++i) text += "\n  " + differences[i];
+    val::global("console").call<void>("error", text);
+}
+
 }  // namespace
 
-std::map<std::string, val> adopt_window(const Element& expected, val desk) {
+std::map<std::string, val> adopt_window(const Element& expected, val desk, Adoption adoption) {
     val window = desk["firstElementChild"];
     std::vector<std::string> differences;
-    compare(expected, window, "#desk", differences);
-    if (differences.empty()) {
+    if (adoption == Adoption::Compare) compare(expected, window, "#desk", differences);
+    if (adoption == Adoption::Compare && differences.empty()) {
         reset_fields(window);
     } else {
-        std::string report = "machcalc: the window written into the page differs from the program's, which replaces it (" +
-                             std::to_string(differences.size()) + " differences):";
-        for (std::size_t i = 0; i < differences.size() && i < kDifferencesShown; ++i) report += "\n  " + differences[i];
-        val::global("console").call<void>("error", report);
+        if (!differences.empty()) report(differences);
         val built = instantiate(expected);
         desk.call<void>("replaceChildren", built);
         window = built;

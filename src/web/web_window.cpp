@@ -8,10 +8,11 @@
 
 namespace machcalc::web {
 
-WebWindow::WebWindow() {
+WebWindow::WebWindow(Adoption adoption) {
     for (const ControlSpec& row : catalogue()) by_name_.emplace(std::string(row.name), row.id);
     const WindowMarkup markup;
-    const auto adopted = adopt_window(markup.window(), document().call<val>("getElementById", std::string("desk")));
+    const auto adopted =
+        adopt_window(markup.window(), document().call<val>("getElementById", std::string("desk")), adoption);
     client_ = adopted.at(std::string(kClientId));
     for (const ControlSpec& row : catalogue()) {
         controls_.emplace(row.id, Placed{adopted.at(box_id(row.id)), adopted.at(element_id(row.id))});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "web/adopt.h"
 #include "web/dom.h"
 #include "web_markup/window_markup.h"
 #include "window/toolkit.h"
@@ -17,7 +18,9 @@ namespace machcalc::web {
 
 class WebWindow : public Toolkit {
 public:
-    WebWindow();  // takes over the window written into the page, as the creation handler left it
+    // Takes over the window written into the page, as the creation handler left it, or
+    // builds it afresh in its place.
+    explicit WebWindow(Adoption adoption);
 
     std::string text(Control) const override;
     int list_selection(Control) const override;

@@ -703,13 +703,57 @@ class WrittenWindow(PageTest):
     def test_a_window_written_otherwise_is_reported_and_replaced(self):
         with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
             page = self.served_copy(work, lambda html: html.replace('aria-label="形状"', 'aria-label="形"', 1))
-            request, answer = table_rows("line")[0]
-            request.set_up(page)
-            difference = self.window_differs()
-            self.assertIn("aria-label", difference)
-            self.assertIn("形状", difference)
-            self.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer)
+            def reported():
+                difference = self.window_differs()
+                self.assertIn("aria-label", difference)
+                self.assertIn("形状", difference)
+            self.opens_then_computes(page, reported)
             self.leave(page)
+
+    def opens_then_computes(self, page, check_the_start):
+        """A case row set up on a freshly opened page, the start checked, then 计算."""
+        request, answer = table_rows("line")[0]
+        request.set_up(page)
+        check_the_start()
+        self.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer)
+
+    def test_white_space_and_comments_between_elements_are_no_difference(self):
+        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
+            page = self.served_copy(work, lambda html: html.replace("</label>", "</label>\n<!-- 注 -->\n\n", 1))
+            self.opens_then_computes(page, lambda: self.assertEqual(self.browser.faults(), []))
+            self.leave(page)
+
+    def test_a_window_missing_an_element_is_replaced(self):
+        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
+            share = '<button class="share" data-share>分享</button>'
+            page = self.served_copy(work, lambda html: html.replace(share, "", 1))
+            self.opens_then_computes(page, lambda: self.assertIn("3 child nodes, expected 4", self.window_differs()))
+            self.leave(page)
+
+    def test_a_failed_take_over_builds_the_window_afresh(self):
+        driver = self.browser.driver
+        # The first look at a control's place throws, as a browser's fault might.
+        fault = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+            "const look = window.getComputedStyle; let failed = false;"
+            "window.getComputedStyle = function (...args) {"
+            "  if (!failed) { failed = true; throw new Error('no style today'); }"
+            "  return look.apply(this, args); };")})
+        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        {"identifier": fault["identifier"]})
+        def built_afresh():
+            faults = self.browser.faults()
+            self.assertEqual(len(faults), 1, faults)
+            self.assertIn("building it afresh", faults[0])
+            self.assertIn("no style today", faults[0])
+        self.opens_then_computes(self.page, built_afresh)
+
+    def test_a_place_is_never_inherited(self):
+        """A panel has no place of its own; its tab control has one, which would otherwise
+        pass for the panel's, as it would for any element whose place rule is missing."""
+        self.page.open()
+        self.assertEqual(self.browser.driver.execute_script(
+            "const style = getComputedStyle(document.querySelector('.panel'));"
+            "return ['--x', '--y', '--w', '--h'].map(n => style.getPropertyValue(n).trim());"), ["", "", "", ""])
 
     def test_the_window_is_laid_out_and_inert_before_the_program_runs(self):
         driver = self.browser.driver
