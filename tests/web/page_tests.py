@@ -658,17 +658,19 @@ class WrittenWindow(PageTest):
     """The window the build writes into the page: there and laid out before any script
     runs, and the very window the program would build."""
 
-    def served_copy(self, work, change):
-        """DIST copied with its index.html changed, served from a port of its own."""
+    def served_copy(self, work, change, name="index.html"):
+        """DIST copied with one file changed (index.html's text, or another file's bytes),
+        served from a port of its own."""
         site = os.path.join(work, "web")
         shutil.copytree(DIST, site)
-        index = os.path.join(site, "index.html")
-        with open(index, encoding="utf-8") as f:
-            html = f.read()
-        changed = change(html)
-        self.assertNotEqual(changed, html)
-        with open(index, "w", encoding="utf-8") as f:
-            f.write(changed)
+        path = os.path.join(site, name)
+        with open(path, "rb") as f:
+            content = f.read()
+        text = name.endswith(".html")
+        changed = change(content.decode("utf-8") if text else content)
+        self.assertNotEqual(changed, content.decode("utf-8") if text else content)
+        with open(path, "wb") as f:
+            f.write(changed.encode("utf-8") if text else changed)
         server = StaticServer(site)
         server.start()
         self.addCleanup(server.stop)
@@ -746,6 +748,58 @@ class WrittenWindow(PageTest):
             self.assertIn("building it afresh", faults[0])
             self.assertIn("no style today", faults[0])
         self.opens_then_computes(self.page, built_afresh)
+
+    def load_state(self):
+        """Which of the page's lines about loading shows, and whether the window is inert."""
+        return self.browser.driver.execute_script(
+            "const shown = [...document.querySelectorAll('.load-state')].filter(e => !e.hidden);"
+            "return [shown.map(e => e.id), document.getElementById('desk').inert];")
+
+    def says_it_could_not_load(self, page):
+        driver = self.browser.driver
+        WebDriverWait(driver, LOAD_SECONDS).until(lambda d: self.load_state() == [["load-failed"], True])
+        self.assertIn("未能加载", driver.find_element(By.ID, "load-failed").text)
+        self.browser.faults()  # what the browser and the runtime said of the failed load
+        return driver.find_element(By.ID, "reload")
+
+    def test_a_program_that_cannot_be_loaded_says_so_and_reloads(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        try:
+            for blocked in ["*machcalc.js", "*machcalc.wasm"]:
+                with self.subTest(blocked=blocked):
+                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blocked]})
+                    driver.get("about:blank")
+                    driver.get(SERVER.url)
+                    reload = self.says_it_could_not_load(self.page)
+                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+                    reload.click()
+                    self.page.wait_until_ready()
+                    self.assertEqual(self.load_state(), [[], False])
+        finally:
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+
+    def test_a_truncated_webassembly_says_so(self):
+        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
+            page = self.served_copy(work, lambda wasm: wasm[:len(wasm) // 2], name="machcalc.wasm")
+            self.browser.driver.get(page.url)
+            self.says_it_could_not_load(page)
+            page.driver.get("about:blank")  # no service worker was registered
+
+    def test_a_slow_program_is_said_to_be_loading(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        driver.execute_cdp_cmd("Fetch.enable", {"patterns": [{"urlPattern": "*machcalc.wasm"}]})
+        try:
+            driver.get("about:blank")
+            driver.get(SERVER.url)
+            WebDriverWait(driver, LOAD_SECONDS).until(lambda d: self.load_state() == [["loading"], True])
+        finally:
+            driver.execute_cdp_cmd("Fetch.disable", {})
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+        self.page.open()
+        self.assertEqual(self.load_state(), [[], False])
 
     def test_a_place_is_never_inherited(self):
         """A panel has no place of its own; its tab control has one, which would otherwise

@@ -17,19 +17,38 @@ const run = (machcalc, start) => {
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 };
 
+// Shows the page's line of that id about loading the program (none: neither).
+const loadState = (id) => {
+  for (const line of document.querySelectorAll('.load-state')) line.hidden = line.id !== id;
+};
+document.getElementById('reload').addEventListener('click', () => location.reload());
+
 requestAnimationFrame(() => setTimeout(() => {
+  // A slow network is told apart from a dead one: after a while the page says it is
+  // still loading, and a script or WebAssembly that cannot be had says so at once.
+  const slow = setTimeout(() => loadState('loading'), 3000);
+  const ended = (state) => {
+    clearTimeout(slow);
+    loadState(state);
+  };
+  const failed = () => ended('load-failed');
   const wasm = Object.assign(document.createElement('link'), {
     rel: 'preload', href: 'machcalc.wasm', as: 'fetch', type: 'application/wasm', crossOrigin: 'anonymous'});
   const program = Object.assign(document.createElement('script'), {src: 'machcalc.js'});
+  program.addEventListener('error', failed);
   // A start that fails (the written window could not be taken over) leaves that module
   // unusable: a fresh one builds the window instead.
   program.addEventListener('load', () => createMachcalc().then((machcalc) => {
     try {
       run(machcalc, (m) => m.start());
+      ended(null);
     } catch (error) {
       console.error('machcalc: taking the written window over failed, building it afresh:', error);
-      createMachcalc().then((fresh) => run(fresh, (m) => m.startBuilt()));
+      createMachcalc().then((fresh) => {
+        run(fresh, (m) => m.startBuilt());
+        ended(null);
+      }).catch(failed);
     }
-  }));
+  }, failed));
   document.head.append(wasm, program);
 }));
