@@ -115,6 +115,7 @@ void choose(Toolkit& window, std::optional<Control> radio) {
 std::string window_state_text(const Toolkit& window) {
     std::string text(kVersion);
     const auto add = [&text](std::string_view key, std::string_view value) {
+        if (value.size() > kLongestValue) return;
         text.append("&").append(percent_encoded(key)).append("=").append(percent_encoded(value));
     };
     if (const int page = window.current_page(); page >= 0 && page < page_count())

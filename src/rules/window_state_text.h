@@ -27,7 +27,10 @@
 
 namespace machcalc {
 
-inline constexpr std::size_t kLongestValue = 100;
+// The longest value, in bytes, that the text holds: a longer one is left out both when
+// the text is written and when it is read, so that what a reload restores is what the
+// address showed.
+inline constexpr std::size_t kLongestValue = 1000;
 
 std::string window_state_text(const Toolkit& window);
 

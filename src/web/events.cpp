@@ -256,8 +256,10 @@ void on_event(WebWindow& window, val event) {
 void start(WebWindow& window) {
     FocusTarget focus = FocusTarget::strip();
     if (const auto page = restore_from_address(window); page && *page != window.current_page()) {
+        // As if its tab were chosen: in the touch layout the focus stays on the tab.
         window.show_page(*page);
-        focus = on_page_shown(window, PageShownBy::Key, current_layout(), shown_query(window), checked_query(window));
+        focus = on_page_shown(window, PageShownBy::Pointer, current_layout(), shown_query(window),
+                              checked_query(window));
     } else if (const auto first = first_control(window.current_page(), shown_query(window), checked_query(window))) {
         focus = FocusTarget::on(*first);
     }
@@ -265,9 +267,13 @@ void start(WebWindow& window) {
 }
 
 void handle_event(WebWindow& window, val event) {
-    if (event["type"].as<std::string>() == "hashchange") return follow_address(window);
+    const std::string type = event["type"].as<std::string>();
+    if (type == "hashchange") return follow_address(window);
+    // The page going away or out of sight (a phone may discard it then) keeps all.
+    if (type == "pagehide" || type == "visibilitychange") return keep_in_address(window, AddressWrite::Now);
     on_event(window, event);
-    keep_in_address(window);
+    const bool typing = type == "keydown" || type == "beforeinput" || type == "input" || type == "compositionend";
+    keep_in_address(window, typing ? AddressWrite::WhileTyping : AddressWrite::Now);
 }
 
 }  // namespace machcalc::web

@@ -17,12 +17,15 @@ EM_JS(void, share_or_copy, (const char* text_utf8, bool share, const char* done_
         clearTimeout(Number(status.dataset.timer));
         status.dataset.timer = String(setTimeout(() => { status.textContent = ""; }, 3000));
     };
-    if (share && navigator.share) {
-        navigator.share({title: document.title, url: text}).catch(() => {});  // the user closed the sheet
-        return;
-    }
-    if (!navigator.clipboard) return say(failed);
-    navigator.clipboard.writeText(text).then(() => say(done), () => say(failed));
+    const copy = () => {
+        if (!navigator.clipboard) return say(failed);
+        navigator.clipboard.writeText(text).then(() => say(done), () => say(failed));
+    };
+    if (!share || !navigator.share) return copy();
+    // The user closing the sheet is no failure; any other is answered by a copy.
+    navigator.share({title: document.title, url: text}).catch((error) => {
+        if (error.name !== "AbortError") copy();
+    });
 });
 
 constexpr const char* kNotCopied = "无法复制";

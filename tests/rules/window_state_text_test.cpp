@@ -90,6 +90,14 @@ TEST(WindowStateTextTest, HasTheDocumentedForm) {
              w.type(圆柱比重组合框, "7.85");
          },
          "v=1&page=weight&shape=cylinder&core=hollow&arc=none&cylinder.bore=20%20mm&cylinder.density=7.85"},
+        {"an overlong value left out",
+         [](StartedWindow& w) {
+             w.click(圆柱形单选框);
+             w.click(圆柱空心单选框);
+             w.type_and_leave(圆柱空心直径编辑框, std::string(kLongestValue + 1, '2'));
+             w.type_and_leave(圆柱直径编辑框, "50");
+         },
+         "v=1&page=weight&shape=cylinder&core=hollow&arc=none&cylinder.diameter=50"},
         {"hexagon, emptied", [](StartedWindow& w) { w.type(六角比重组合框, ""); },
          "v=1&page=weight&shape=block&core=solid&arc=none&hexagon.density="},
         {"triangle",

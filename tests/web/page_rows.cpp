@@ -4,12 +4,14 @@
 // Controls by their catalogue names, keys by their names in the Key enum, a user's
 // steps as {"tab": page}, {"click": name}, {"type": name, "text": …},
 // {"input_method": name, "text": …} or {"pick": name, "item": position}. The web page's
-// own expectation stands beside the desktop's where a row carries one.
+// own expectation stands beside the desktop's where a row carries one. Beside the tables,
+// the longest value the page's address keeps.
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 
+#include "rules/window_state_text.h"
 #include "support/keyboard_cases.h"
 #include "support/widget_cases.h"
 
@@ -89,6 +91,7 @@ Json typing(std::span<const DecimalTypingCase> cases) {
 
 Json all_tables() {
     Json tables;
+    tables["longest_address_value"] = kLongestValue;
     tables["decimal_typing"] = typing(kDecimalTypingCases);
     tables["decimal_input_method"] = typing(kDecimalInputMethodCases);
     tables["decimal_paste"] = typing(kDecimalPasteCases);

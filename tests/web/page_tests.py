@@ -23,6 +23,7 @@ import unittest
 
 from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
                                         MoveTargetOutOfBoundsException, TimeoutException)
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -251,7 +252,8 @@ class Address(PageTest):
             ("cut in a character", "v=1&block.width=7&block.length=%E7%B4", [0, "", "7", "", "", ""]),
             ("unknown keys", "v=1&colour=red&page=garden&block.material=%E9%93%9D", [0, "", "", "", "铝", ""]),
             ("another version", "v=2&page=ramp&block.length=5", [0, "", "", "", "", ""]),
-            ("an overlong value", "v=1&block.length=" + "1" * 101 + "&block.width=7", [0, "", "7", "", "", ""]),
+            ("an overlong value", "v=1&block.length=" + "1" * (ROWS["longest_address_value"] + 1) + "&block.width=7",
+             [0, "", "7", "", "", ""]),
             ("no fragment's form at all", "%%%&&==", [0, "", "", "", "", ""]),
         ]:
             with self.subTest(fragment=name):
@@ -281,7 +283,57 @@ class Address(PageTest):
             By.CSS_SELECTOR, '[data-share], [data-copies="长方体重量标签"]')], [isinstance(self.page, TouchPage)] * 2)
 
 
+    def test_typing_fast_leaves_the_last_state_in_the_address(self):
+        driver = self.browser.driver
+        self.page.open()
+        box = self.page.type("长方形宽度编辑框", "1")
+        # 200 key presses, as fast as the driver sends them: more than a browser lets a
+        # page replace its address in the time.
+        ActionChains(driver).send_keys("1" * 119 + Keys.BACKSPACE * 81).perform()
+        value = box.get_property("value")
+        self.assertEqual(value, "1" * 39)
+        width = lambda d: re.search(r"block\.width=(\d*)", d.execute_script("return location.hash"))
+        WebDriverWait(driver, 5).until(lambda d: width(d) and width(d).group(1) == value)
+
+    def test_a_long_pasted_text_survives_a_reload(self):
+        self.page.open()
+        self.page.click_tab(1)
+        text = "2" * 300
+        self.page.paste("直径编辑框", text)
+        self.page.press(Keys.TAB)
+        self.page.reload()
+        self.assertEqual(self.page.control("直径编辑框").get_property("value"), text)
+
+    def test_a_restored_page_has_the_focus_a_chosen_tab_gives(self):
+        self.page.open()
+        self.page.click_tab(1)
+        focused = self.page.focused_name()
+        self.page.reload()
+        self.assertEqual(self.page.current_page(), 1)
+        self.assertEqual(self.page.focused_name(), focused)
+        self.assertEqual(focused, "tab strip" if isinstance(self.page, TouchPage) else "直径编辑框")
+
+
 class TouchAddress(Address, TouchTest):
+    def test_share_copies_the_address_where_the_share_sheet_fails(self):
+        driver = self.browser.driver
+        for name, copied in [("AbortError", None), ("NotAllowedError", "链接已复制")]:
+            with self.subTest(failure=name):
+                self.enter()
+                self.page.allow_clipboard()
+                driver.execute_async_script(
+                    "const [name, done] = arguments;"
+                    "navigator.share = () => Promise.reject(new DOMException('no', name));"
+                    "navigator.clipboard.writeText('nothing yet').then(done, done);", name)
+                self.page.hit(driver.find_element(By.CSS_SELECTOR, "[data-share]"))
+                if copied:
+                    WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "share-status").text)
+                    self.assertEqual(self.page.clipboard_text(), driver.current_url)
+                else:
+                    driver.execute_async_script("setTimeout(arguments[0], 300)")  # time for a copy to be made
+                    self.assertEqual(self.page.clipboard_text(), "nothing yet")
+                self.assertEqual(driver.find_element(By.ID, "share-status").text or None, copied)
+
     def test_share_copies_the_address_where_the_browser_has_no_share_sheet(self):
         driver = self.browser.driver
         self.enter()

@@ -14,6 +14,8 @@ const run = (machcalc, start) => {
   document.addEventListener('close', forward, true);
   window.addEventListener('resize', forward);
   window.addEventListener('hashchange', forward);
+  window.addEventListener('pagehide', forward);
+  document.addEventListener('visibilitychange', forward);
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 };
 
