@@ -11,6 +11,10 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 LOAD_SECONDS = 20
+# How often a wait looks again: the program is fetched only after the first frame, so the
+# first look at a page just opened usually fails, and selenium's default half second
+# would be spent on every one of the suite's page loads.
+POLL_SECONDS = 0.02
 
 
 class Page:
@@ -41,7 +45,7 @@ class Page:
 
     def wait_until_ready(self):
         try:
-            WebDriverWait(self.driver, LOAD_SECONDS).until(lambda d: d.execute_script(
+            WebDriverWait(self.driver, LOAD_SECONDS, poll_frequency=POLL_SECONDS).until(lambda d: d.execute_script(
                 "return document.querySelector('[role=tab]') !== null && "
                 "document.querySelector('[data-name]') !== null && "
                 "!document.getElementById('desk').hasAttribute('inert')"))
