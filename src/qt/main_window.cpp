@@ -112,9 +112,7 @@ void MainWindow::bind_handlers() {
             if (const auto next = focus_after_click(clicked, focus, view())) focus_on(*next);
         });
     }
-    tabs_->on_tab_chosen([this] {
-        focus_on(on_page_shown(*toolkit_, PageShownBy::Pointer, Layout::Desktop, shown_query(), checked_query()));
-    });
+    tabs_->on_tab_chosen([this] { page_shown(PageShownBy::Pointer); });
 }
 
 // Every key goes through the rules first, Tab included: the strip, the results (which
@@ -130,6 +128,10 @@ WindowView MainWindow::view() const { return {tabs_->current_page(), shown_query
 
 void MainWindow::show_page(int page, PageShownBy by) {
     tabs_->set_current_page(page);
+    page_shown(by);
+}
+
+void MainWindow::page_shown(PageShownBy by) {
     focus_on(on_page_shown(*toolkit_, by, Layout::Desktop, shown_query(), checked_query()));
 }
 

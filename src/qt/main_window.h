@@ -46,6 +46,7 @@ private:
     void group_radio_buttons();
     void bind_handlers();
     void watch_keys();
+    void page_shown(PageShownBy by);  // what a page shown does: its size, then the focus
     void focus_first_control();
     ControlQuery shown_query() const;
     ControlQuery checked_query() const;

@@ -254,16 +254,12 @@ void on_event(WebWindow& window, val event) {
 }  // namespace
 
 void start(WebWindow& window) {
-    FocusTarget focus = FocusTarget::strip();
-    if (const auto page = restore_from_address(window); page && *page != window.current_page()) {
-        // As if its tab were chosen: in the touch layout the focus stays on the tab.
-        window.show_page(*page);
-        focus = on_page_shown(window, PageShownBy::Pointer, current_layout(), shown_query(window),
-                              checked_query(window));
-    } else if (const auto first = first_control(window.current_page(), shown_query(window), checked_query(window))) {
-        focus = FocusTarget::on(*first);
-    }
-    focus_on(window, focus);
+    // A page from the address is shown as if its tab were chosen: in the touch layout the
+    // focus stays on the tab.
+    if (const auto page = restore_from_address(window); page && *page != window.current_page())
+        return switch_page(window, *page, PageShownBy::Pointer);
+    const auto first = first_control(window.current_page(), shown_query(window), checked_query(window));
+    focus_on(window, first ? FocusTarget::on(*first) : FocusTarget::strip());
 }
 
 void handle_event(WebWindow& window, val event) {

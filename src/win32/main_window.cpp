@@ -225,6 +225,10 @@ void MainWindow::show_page(int page) {
 void MainWindow::switch_to_page(int page, PageShownBy by) {
     SendMessageW(control(Control::选择夹), TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
     show_page(page);
+    page_shown(by);
+}
+
+void MainWindow::page_shown(PageShownBy by) {
     focus_on(on_page_shown(*toolkit_, by, Layout::Desktop, shown_query(), checked_query()));
 }
 
@@ -232,7 +236,7 @@ void MainWindow::switch_to_page(int page, PageShownBy by) {
 // itself only for a pointer, or a screen reader's action.
 void MainWindow::on_page_selected() {
     show_page(current_page());
-    focus_on(on_page_shown(*toolkit_, PageShownBy::Pointer, Layout::Desktop, shown_query(), checked_query()));
+    page_shown(PageShownBy::Pointer);
 }
 
 void MainWindow::focus_on(FocusTarget target) {
@@ -321,8 +325,7 @@ LRESULT MainWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
             if (header->hwndFrom != control(Control::选择夹)) break;
             if (header->code == TCN_SELCHANGE) on_page_selected();
             // A click on a tab, also on the page already shown, is a page shown by a pointer.
-            if (header->code == static_cast<UINT>(NM_CLICK))
-                focus_on(on_page_shown(*toolkit_, PageShownBy::Pointer, Layout::Desktop, shown_query(), checked_query()));
+            if (header->code == static_cast<UINT>(NM_CLICK)) page_shown(PageShownBy::Pointer);
             return 0;
         }
         case WM_CTLCOLORSTATIC:

@@ -69,6 +69,7 @@ private:
     void style_tab_strip();
     void show_page(int page);
     void on_page_selected();
+    void page_shown(PageShownBy by);  // what a page shown does: its size, then the focus
     void on_command(HWND from, int id, int code);
     void keep_focus_on_a_shown_control(Control clicked, const FocusPlace& focus_before);
     HWND first_control_window() const;
