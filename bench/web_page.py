@@ -221,7 +221,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         served = os.path.join(folder, "web")
         shutil.copytree(dist, served)
-        server = StaticServer(served)
+        server = StaticServer(served, watched=False)
         server.start()
         try:
             shown = write_floor(served, server.url)

@@ -37,9 +37,7 @@ def main(dist, out):
         page.driver.find_element("css selector", "#desk > .window").screenshot(os.path.join(out, "web-desktop.png"))
 
         # A phone held upright, at two device pixels to a CSS pixel to keep the file small.
-        browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
-        browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        browser.viewport(390, 844, mobile=True, scale=2)
         page = TouchPage(browser, server.url)
         weighed(page)
         browser.driver.execute_script("window.scrollTo(0, 0)")

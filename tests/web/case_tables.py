@@ -82,16 +82,14 @@ def answer_of_click(page, label, click):
     else none, in machcalc-cli's answer form."""
     before = page.text(label)
     click()
-    dialogs = page.open_dialogs()
-    if len(dialogs) > 1:
-        return {"error": f"{len(dialogs)} dialogs open at once"}
-    notice = page.notice_text()
-    if notice is not None:
-        return {"notice": notice}
-    if dialogs:
-        return {"error": f"a dialog {dialogs[0].get_attribute('data-name')} opened by 计算"}
-    after = page.text(label)
-    return {"none": True} if after == before else {"line": after}
+    shown = page.after_compute(label)
+    if len(shown["dialogs"]) > 1:
+        return {"error": f"{len(shown['dialogs'])} dialogs open at once"}
+    if shown["notice"] is not None:
+        return {"notice": shown["notice"]}
+    if shown["dialogs"]:
+        return {"error": f"a dialog {shown['dialogs'][0]} opened by 计算"}
+    return {"none": True} if shown["line"] == before else {"line": shown["line"]}
 
 
 def run_case_tables(test, page, names, requests, answers):

@@ -1,23 +1,76 @@
 """The calculator's page as a user works it: controls found by their data-name, the tab
 strip by its roles, notices and diagram windows as open <dialog> elements. Page clicks
-with the mouse; TouchPage taps with a finger."""
-from selenium.common.exceptions import TimeoutException
+with the mouse; TouchPage taps with a finger.
+
+Each step is as few calls to the browser as it can be: a script finds what the step
+acts on and says whether a pointer could reach it, and the pointer's and the keyboard's
+actions go as one chain. Every WebDriver call costs a round trip, and the suite makes
+tens of thousands of them."""
+from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
+                                        JavascriptException, TimeoutException)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+
+from server import WATCH_PATH
 
 LOAD_SECONDS = 20
-# How often a wait looks again: the program is fetched only after the first frame, so the
-# first look at a page just opened usually fails, and selenium's default half second
-# would be spent on every one of the suite's page loads.
-POLL_SECONDS = 0.02
+
+_MODIFIERS = (Keys.ALT, Keys.CONTROL, Keys.SHIFT)
+
+# Resolves once the program has taken the window over (or false when LOAD_SECONDS have
+# passed), looking again every few milliseconds inside the page.
+_READY = """
+const [seconds, done] = arguments, until = performance.now() + seconds * 1000;
+const look = () => {
+  const desk = document.getElementById('desk');
+  if (document.querySelector('[role=tab]') && document.querySelector('[data-name]') && desk && !desk.inert)
+    return done(true);
+  if (performance.now() > until) return done(false);
+  setTimeout(look, 5);
+};
+look();
+"""
+
+# The element (itself, or the index-th match of a CSS selector) scrolled into view as the
+# user scrolls to it, and what stands in the way of a pointer at its middle: nothing, the
+# element not shown, or the element that covers it.
+_AIM = """
+const [target, index, block] = arguments;
+const e = typeof target === 'string' ? document.querySelectorAll(target)[index] : target;
+if (!e) return [null, 'missing'];
+e.scrollIntoView({block, inline: 'nearest'});
+const r = e.getBoundingClientRect();
+if (!r.width || !r.height || getComputedStyle(e).visibility === 'hidden') return [e, 'not shown'];
+const at = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+return [e, at === e || e.contains(at) ? null : at ? at.outerHTML.slice(0, 160) : 'nothing'];
+"""
+
+# What a compute left: the open dialogs' names, the open notice's message (its
+# description) and the label's text.
+_AFTER_COMPUTE = """
+const dialogs = [...document.querySelectorAll('dialog[open]')];
+const notice = dialogs.find(d => d.getAttribute('data-name') === 'notice');
+const described = notice && notice.getAttribute('aria-describedby');
+const label = document.querySelector(`[data-name="${arguments[0]}"]:not(dialog)`);
+return {dialogs: dialogs.map(d => d.getAttribute('data-name')),
+        notice: described ? document.getElementById(described).textContent : null,
+        line: label && label.textContent};
+"""
+
+
+def named(name):
+    """The CSS selector of the control of that data-name."""
+    return f'[data-name="{name}"]:not(dialog)'
 
 
 class Page:
+    POINTER = interaction.POINTER_MOUSE
+    # Where an element scrolled into view lands: the desktop's window fits, so nothing moves.
+    SCROLL_TO = "nearest"
+
     def __init__(self, browser, url):
         self.browser = browser
         self.driver = browser.driver
@@ -34,10 +87,24 @@ class Page:
         self.wait_until_ready()
 
     def open_address(self, fragment):
-        """The page opened afresh at its address with the fragment, as a link opens it."""
-        self.driver.get("about:blank")
-        self.driver.get(f"{self.url}#{fragment}")
+        """The page opened afresh at its address with the fragment, as a link opens it. The
+        page has two names, its folder and index.html; the one the current document was
+        not loaded by makes the browser load the page anew rather than move within it (a
+        detour through about:blank would do too, at twice the time)."""
+        here = self.driver.execute_script("return location.origin + location.pathname")
+        name = self.url + ("index.html" if here == self.url else "")
+        self.driver.get(f"{name}#{fragment}")
         self.wait_until_ready()
+
+    def keep_the_watcher_offline(self):
+        """The tests' fault watcher put beside the page's files in the service worker's
+        caches, so that the page loaded without its server is watched too."""
+        failed = self.driver.execute_async_script(
+            "const [path, done] = arguments;"
+            "caches.keys().then(names => Promise.all(names.map(n => caches.open(n).then(c => c.add(path)))))"
+            "    .then(() => done(null), (e) => done(String(e)));", WATCH_PATH)
+        if failed:
+            raise AssertionError(f"the fault watcher could not be cached: {failed}")
 
     def fragment(self):
         """What the page's address holds after its "#"."""
@@ -45,158 +112,194 @@ class Page:
 
     def wait_until_ready(self):
         try:
-            WebDriverWait(self.driver, LOAD_SECONDS, poll_frequency=POLL_SECONDS).until(lambda d: d.execute_script(
-                "return document.querySelector('[role=tab]') !== null && "
-                "document.querySelector('[data-name]') !== null && "
-                "!document.getElementById('desk').hasAttribute('inert')"))
-        except TimeoutException:
+            ready = self.driver.execute_async_script(_READY, LOAD_SECONDS)
+        except (TimeoutException, JavascriptException):  # a script timeout set shorter; the document replaced
+            ready = False
+        if not ready:
             raise AssertionError(f"the program did not take the page's window over within {LOAD_SECONDS} s; "
-                                 f"faults: {self.browser.faults()}") from None
+                                 f"faults: {self.browser.faults()}")
+
+    # Pointer and keys
+    def chain(self):
+        """Actions sent to the browser as one: this page's pointer's and the keyboard's."""
+        chain = ActionChains(self.driver)
+        chain.w3c_actions = ActionBuilder(self.driver, mouse=PointerInput(self.POINTER, self.POINTER), duration=0)
+        return chain
+
+    def aim(self, target, index=0):
+        """The element (a WebElement, or the index-th match of a CSS selector) in view, as
+        the user scrolls to it. Raises as a click would where it is not shown or something
+        else covers it."""
+        element, problem = self.driver.execute_script(_AIM, target, index, self.SCROLL_TO)
+        if problem == "missing":
+            raise AssertionError(f"nothing on the page is {target} (number {index})")
+        if problem == "not shown":
+            raise ElementNotInteractableException(f"{target} is not shown")
+        if problem:
+            raise ElementClickInterceptedException(f"a pointer on {target} would hit {problem}")
+        return element
+
+    def hit(self, target, index=0):
+        """The element clicked as the user's pointer does it; returns the element."""
+        element = self.aim(target, index)
+        self.chain().click(element).perform()
+        return element
+
+    def press(self, *keys):
+        """Keys pressed with the focus where it is; modifiers first, released after."""
+        self.chain_keys(self.chain(), *keys).perform()
+
+    @staticmethod
+    def chain_keys(chain, *keys):
+        modifiers = [k for k in keys if k in _MODIFIERS]
+        for m in modifiers:
+            chain.key_down(m)
+        chain.send_keys(*(k for k in keys if k not in modifiers))
+        for m in reversed(modifiers):
+            chain.key_up(m)
+        return chain
 
     # Controls
     def control(self, name):
-        found = self.driver.find_elements(By.CSS_SELECTOR, f'[data-name="{name}"]:not(dialog)')
-        if not found:
-            raise AssertionError(f"no control with data-name {name}")
-        return found[0]
+        return self.find(named(name))
+
+    def find(self, selector):
+        """The first element the selector finds, moved nowhere."""
+        found = self.driver.execute_script("return document.querySelector(arguments[0])", selector)
+        if found is None:
+            raise AssertionError(f"nothing on the page is {selector}")
+        return found
 
     def tabs(self):
-        return self.driver.find_elements(By.CSS_SELECTOR, '[role=tablist] [role=tab]')
+        return self.driver.execute_script("return [...document.querySelectorAll('[role=tablist] [role=tab]')]")
 
     def current_page(self):
-        return [t.get_attribute("aria-selected") for t in self.tabs()].index("true")
-
-    def hit(self, element):
-        """The element clicked as the user's pointer does it."""
-        element.click()
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('[role=tablist] [role=tab]')]"
+            "    .findIndex(t => t.getAttribute('aria-selected') === 'true')")
 
     def click_tab(self, page):
-        self.hit(self.tabs()[page])
+        self.hit("[role=tablist] [role=tab]", page)
 
     def click(self, name):
-        self.hit(self.control(name))
+        return self.hit(named(name))
 
     def click_closing_diagrams(self, name):
         """A radio button clicked; a diagram window it opens is closed at once."""
         self.click(name)
-        for dialog in self.open_dialogs():
-            if dialog.get_attribute("data-name") != "notice":
-                self.close_dialog(dialog)
+        for dialog in self.driver.execute_script(
+                "return [...document.querySelectorAll('dialog[open]:not([data-name=notice])')]"):
+            self.close_dialog(dialog)
 
     def type_and_leave(self, name, text):
         """Typed key by key into the box, then Tab takes the focus on."""
-        self.type(name, text).send_keys(Keys.TAB)
+        self.type(name, text, Keys.TAB)
 
-    def type(self, name, text):
-        """Typed key by key into the box over all its text; nothing typed is a character
-        typed and deleted."""
-        box = self.control(name)
-        self.hit(box)
-        box.send_keys(Keys.CONTROL, "a")
-        box.send_keys(text or "1" + Keys.BACKSPACE)
+    def type(self, name, text, *then):
+        """Typed key by key into the box over all its text, then the keys then; nothing
+        typed is a character typed and deleted."""
+        box = self.aim(named(name))
+        chain = self.chain().click(box)
+        self.chain_keys(chain, Keys.CONTROL, "a")
+        chain.send_keys(text or "1" + Keys.BACKSPACE, *then).perform()
         return box
 
     def type_into_focus(self, text):
         """Typed key by key wherever the focus is, over whatever is selected there."""
-        ActionChains(self.driver).send_keys(text).perform()
+        self.chain().send_keys(text).perform()
 
     def type_through_input_method(self, name, text):
-        """Composed by an input method (Chromium's, through CDP) and committed."""
-        box = self.control(name)
-        self.hit(box)
-        self.driver.execute_cdp_cmd("Input.imeSetComposition",
-                                    {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        """Composed by an input method and committed."""
+        box = self.click(name)
+        self.browser.compose(text)
+        self.browser.commit(text)
         return box
 
     def paste(self, name, text):
         """Pasted with Ctrl+V from the clipboard."""
-        box = self.control(name)
-        self.hit(box)
-        self.allow_clipboard()
+        self.put_on_clipboard(text)
+        box = self.aim(named(name))
+        self.chain_keys(self.chain().click(box), Keys.CONTROL, "v").perform()
+        return box
+
+    def put_on_clipboard(self, text):
+        self.browser.allow_clipboard()
         self.driver.execute_async_script(
             "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", text)
-        self.press(Keys.CONTROL, "v")
-        return box
 
     def allow_clipboard(self):
         """The page may read and write the clipboard, as a user's browser lets it."""
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.browser.allow_clipboard()
 
     def clipboard_text(self):
-        self.allow_clipboard()
+        self.browser.allow_clipboard()
         return self.driver.execute_async_script(
             "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(String(e)));")
 
     def focus(self, name):
         """The focus given to the control by a script, without clicking it: no selection
         made, the caret where it was."""
-        self.driver.execute_script("arguments[0].focus()", self.control(name))
+        self.driver.execute_script("document.querySelector(arguments[0]).focus()", named(name))
 
     def focus_strip(self):
         self.driver.execute_script("document.querySelector('[role=tab][aria-selected=true]').focus()")
 
     def list_open(self, name):
         """Whether the material box's list shows."""
-        return self.control(name).get_attribute("aria-expanded") == "true"
+        return self.driver.execute_script(
+            "return document.querySelector(arguments[0]).getAttribute('aria-expanded') === 'true'", named(name))
 
     def open_list(self, name):
         """The material box clicked, then its list opened with Alt+Down."""
-        self.hit(self.control(name))
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.DOWN).key_up(Keys.ALT).perform()
+        box = self.aim(named(name))
+        self.chain_keys(self.chain().click(box), Keys.ALT, Keys.DOWN).perform()
 
     def pick_item(self, name, item):
         """The item at the position chosen from the material box's list."""
         self.open_list(name)
-        self.hit(self.driver.find_element(By.CSS_SELECTOR, f'[data-of="{name}"][data-item="{item}"]'))
+        self.hit(f'[data-of="{name}"][data-item="{item}"]')
 
     def pick(self, name, item):
         """The item chosen by its text from the material box's list."""
         self.open_list(name)
-        options = [o for o in self.driver.find_elements(By.CSS_SELECTOR, '[role=option], option')
-                   if o.is_displayed() and o.get_property("textContent").strip() == item]
-        if not options:
+        option = self.driver.execute_script(
+            "return [...document.querySelectorAll('[role=option], option')].find(o =>"
+            "    o.getClientRects().length && o.textContent.trim() === arguments[0])", item)
+        if option is None:
             raise AssertionError(f"the list of {name} shows no item {item}")
-        self.hit(options[0])
+        self.hit(option)
 
     def text(self, name):
-        return self.control(name).get_property("textContent")
+        return self.driver.execute_script("return document.querySelector(arguments[0]).textContent", named(name))
+
+    def value(self, name):
+        return self.driver.execute_script("return document.querySelector(arguments[0]).value", named(name))
+
+    def after_compute(self, label):
+        """What shows once a compute is done: {dialogs, notice, line} (see _AFTER_COMPUTE)."""
+        return self.driver.execute_script(_AFTER_COMPUTE, label)
 
     # Dialogs
     def open_dialogs(self):
-        return self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]")
+        return self.driver.execute_script("return [...document.querySelectorAll('dialog[open]')]")
 
     def notice_text(self):
         """The open notice's message (its description), or None."""
-        notices = [d for d in self.open_dialogs() if d.get_attribute("data-name") == "notice"]
-        if not notices:
-            return None
-        return self.driver.execute_script(
-            "const d = arguments[0], described = d.getAttribute('aria-describedby');"
-            "return described ? document.getElementById(described).textContent : null;", notices[0])
+        return self.after_compute("")["notice"]
 
     def close_dialog(self, dialog):
-        """With its button, or with Esc where it has none."""
-        buttons = dialog.find_elements(By.CSS_SELECTOR, "button")
-        if buttons:
-            self.hit(buttons[0])
+        """With its button, or with Esc where it has none; returns once the page has
+        handled its close event, which comes a task later, where the page gives the
+        focus back (a user's next step is never that quick; the next call of a test is)."""
+        button = self.driver.execute_script(
+            "const d = arguments[0];"
+            "window.__dialogClosed = new Promise(closed => d.addEventListener('close', closed, {once: true}));"
+            "return d.querySelector('button');", dialog)
+        if button:
+            self.hit(button)
         else:
             self.press(Keys.ESCAPE)
-
-    # Keys
-    def press(self, *keys):
-        """Keys pressed with the focus where it is; modifiers first, released after."""
-        modifiers = [k for k in keys if k in (Keys.ALT, Keys.CONTROL, Keys.SHIFT)]
-        chain = ActionChains(self.driver)
-        for m in modifiers:
-            chain.key_down(m)
-        for k in keys:
-            if k not in modifiers:
-                chain.send_keys(k)
-        for m in reversed(modifiers):
-            chain.key_up(m)
-        chain.perform()
+        self.driver.execute_async_script("window.__dialogClosed.then(() => arguments[0]())")
 
     def document_order(self, names):
         """The named controls in the order the document holds them, which a screen reader
@@ -226,25 +329,25 @@ class Page:
 
 
 class TouchPage(Page):
-    """The page as a finger on a phone works it: each click a tap (selenium's touch
-    actions) on the element scrolled into view, as the user scrolls to it; a box's text
-    selected as a phone's "select all" does, since Ctrl+A selects nothing in a phone's
-    browser; a box left with the on-screen keyboard's next key, which is Tab."""
+    """The page as a finger on a phone works it: each click a tap on the element scrolled
+    into view, as the user scrolls to it; a box's text selected as a phone's "select
+    all" does, since Ctrl+A selects nothing in a phone's browser; a box left with the
+    on-screen keyboard's next key, which is Tab."""
+    POINTER = interaction.POINTER_TOUCH
+    SCROLL_TO = "center"
 
-    def hit(self, element):
-        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
-        # No time for the finger to travel: it lands on the element at once.
-        tap = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"), duration=0)
-        tap.pointer_action.move_to(element).pointer_down().pointer_up()
-        tap.perform()
-
-    def type(self, name, text):
-        box = self.control(name)
-        self.hit(box)
+    def type(self, name, text, *then):
+        box = self.click(name)
         self.driver.execute_script("arguments[0].select()", box)
-        box.send_keys(text or "1" + Keys.BACKSPACE)
+        self.chain().send_keys(text or "1" + Keys.BACKSPACE, *then).perform()
+        return box
+
+    def paste(self, name, text):
+        self.put_on_clipboard(text)
+        box = self.click(name)
+        self.press(Keys.CONTROL, "v")
         return box
 
     def open_list(self, name):
         """The material box's list opened with its button."""
-        self.hit(self.driver.find_element(By.CSS_SELECTOR, f'[data-opens="{name}"]'))
+        self.hit(f'[data-opens="{name}"]')

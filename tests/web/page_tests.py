@@ -9,8 +9,10 @@ rules in both; and screenshots of every page.
 TABLES holds what case_requests and page_rows wrote (requests.jsonl, expected.jsonl,
 names.txt, page_rows.json); the screenshots go to SHOTS; AXE_JS is axe-core's
 axe.min.js. TEST names tests to run alone (unittest's names, as TouchLayout or
-Keyboard.test_escape_closes_a_dialog_and_the_page_stays). Every test fails on a
-Content-Security-Policy violation, an uncaught error or a console error in the page."""
+Keyboard.test_escape_closes_a_dialog_and_the_page_stays); without, the desktop layout's
+tests and the touch layout's run side by side, each half in a browser and a process of
+its own, and screenshots follow. Every test fails on a fault the page shows (see
+browser.py and fault_watch.js)."""
 import json
 import os
 import random
@@ -19,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
@@ -63,6 +66,21 @@ def table_rows(answer_kind):
     return [(Request(r), json.loads(a)) for r, a in zip(REQUESTS, ANSWERS) if answer_kind in json.loads(a)]
 
 
+def with_script(name):
+    """index.html changed to run the script of that name before its own."""
+    own = '<script src="main.js"'
+    return lambda html: html.replace(own, f'<script src="{name}"></script>\n{own}', 1)
+
+
+class ServedCopy(Page):
+    """The page of a copy of DIST, served from a port of its own: site is the copy's
+    folder, server its server."""
+
+    def __init__(self, browser, site, server):
+        super().__init__(browser, server.url)
+        self.site, self.server = site, server
+
+
 class PageTest(unittest.TestCase):
     browser = None
 
@@ -78,6 +96,41 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(self.browser.faults(), [])
 
+    def served_copy(self, changes):
+        """DIST copied with files changed, served from a port of its own, which no service
+        worker controls yet. changes maps a file's name to a function of its content (text
+        for .html and .js, bytes else) that gives the new content, to None for a file
+        left out, or to the text of a new file."""
+        work = tempfile.TemporaryDirectory(prefix="machcalc-site-")
+        self.addCleanup(work.cleanup)
+        site = os.path.join(work.name, "web")
+        shutil.copytree(DIST, site)
+        for name, change in changes.items():
+            path = os.path.join(site, name)
+            if change is None:
+                os.remove(path)
+                continue
+            if isinstance(change, str):
+                content = change.encode("utf-8")
+            else:
+                with open(path, "rb") as f:
+                    old = f.read()
+                text = name.endswith((".html", ".js"))
+                content = change(old.decode("utf-8") if text else old)
+                content = content.encode("utf-8") if text else content
+                self.assertNotEqual(content, old, f"{name} unchanged")
+            with open(path, "wb") as f:
+                f.write(content)
+        server = StaticServer(site)
+        server.start()
+        self.addCleanup(server.stop)
+        return ServedCopy(self.browser, site, server)
+
+    def leave(self, page):
+        """The copy's page left, with its service worker settled, before its server goes."""
+        self.browser.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
+        page.driver.get("about:blank")
+
 
 class TouchTest(PageTest):
     """On a phone held upright: the touch layout, tapped."""
@@ -87,6 +140,36 @@ class TouchTest(PageTest):
         cls.browser = Browser()
         cls.browser.viewport(*PHONE, mobile=True)
         cls.page = TouchPage(cls.browser, SERVER.url)
+
+
+class FaultWatch(PageTest):
+    def test_what_the_page_must_never_do_is_a_fault(self):
+        """The watcher the server puts into the page sees each kind of fault, without which
+        every test's closing look for faults would pass unseeing. The page's own scripts
+        provoke them: the browser keeps a rejection in a script the driver runs to itself."""
+        page = self.served_copy({"throw.js": "setTimeout(() => { throw new Error('provoked'); });",
+                                 "reject.js": "Promise.reject(new Error('provoked'));",
+                                 "console.js": "console.error('provoked');"})
+        run = "document.head.append(Object.assign(document.createElement('script'), {src: arguments[0]}))"
+        for name, provoke, argument, kind in [
+            ("an uncaught error", run, "throw.js", "uncaught error"),
+            ("an unhandled rejection", run, "reject.js", "unhandled rejection"),
+            ("an error on the console", run, "console.js", "console error"),
+            ("an inline script, which the policy forbids",
+             "document.head.append(Object.assign(document.createElement('script'), {textContent: arguments[0]}))",
+             "1", "CSP violation"),
+            ("a picture that cannot be had",
+             "document.body.append(Object.assign(document.createElement('img'), {src: arguments[0]}))",
+             "missing.png", "failed to load"),
+        ]:
+            with self.subTest(fault=name):
+                page.open()
+                self.browser.driver.execute_script(provoke, argument)
+                seen = []
+                WebDriverWait(self.browser.driver, 5).until(
+                    lambda _: seen.extend(self.browser.faults()) or any(f.startswith(kind) for f in seen))
+                self.browser.faults()  # what else the browser said of it
+        self.leave(page)
 
 
 class CaseTables(PageTest):
@@ -144,7 +227,7 @@ class Keyboard(PageTest):
             length = str(rng.randint(1, 6000))
             with self.subTest(diameter=diameter, length=length):
                 self.page.type_and_leave("圆柱长度编辑框", length)
-                self.page.type("圆柱直径编辑框", diameter).send_keys(Keys.ENTER)
+                self.page.type("圆柱直径编辑框", diameter, Keys.ENTER)
                 by_enter = self.page.text("圆柱体重量标签")
                 self.page.type("圆柱直径编辑框", diameter)
                 self.page.click("圆柱体计算按钮")
@@ -160,8 +243,8 @@ class Keyboard(PageTest):
                 *first, (last_box, last_text) = request.typed
                 request.typed = first
                 request.set_up(self.page)
-                box = self.page.type(last_box, last_text)
-                self.assertEqual(answer_of_click(self.page, request.label, lambda: box.send_keys(Keys.ENTER)), answer)
+                self.page.type(last_box, last_text)
+                self.assertEqual(answer_of_click(self.page, request.label, lambda: self.page.press(Keys.ENTER)), answer)
                 self.assertEqual(self.page.focused_name(), last_box)
 
     def test_escape_closes_a_dialog_and_the_page_stays(self):
@@ -215,7 +298,7 @@ class Address(PageTest):
 
     def shown(self, page=None):
         page = page or self.page
-        return [page.current_page()] + [page.control(n).get_property("value") for n in _BOXES]
+        return [page.current_page()] + [page.value(n) for n in _BOXES]
 
     def test_a_reload_keeps_the_entries_and_the_page(self):
         self.enter()
@@ -274,7 +357,7 @@ class Address(PageTest):
 
     def test_markup_in_the_address_is_text(self):
         self.page.open_address("v=1&page=ramp&ramp.hole=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E")
-        self.assertEqual(self.page.control("直径编辑框").get_property("value"), "<img src=x onerror=alert(1)>")
+        self.assertEqual(self.page.value("直径编辑框"), "<img src=x onerror=alert(1)>")
         self.assertEqual(self.browser.driver.find_elements(By.CSS_SELECTOR, "img[src=x]"), [])
 
     def test_only_the_touch_layout_shows_the_share_and_copy_buttons(self):
@@ -302,7 +385,7 @@ class Address(PageTest):
         self.page.paste("直径编辑框", text)
         self.page.press(Keys.TAB)
         self.page.reload()
-        self.assertEqual(self.page.control("直径编辑框").get_property("value"), text)
+        self.assertEqual(self.page.value("直径编辑框"), text)
 
     def test_a_restored_page_has_the_focus_a_chosen_tab_gives(self):
         self.page.open()
@@ -432,10 +515,6 @@ class MaterialList(PageTest):
 
 
 class InputMethod(PageTest):
-    def compose(self, text):
-        self.browser.driver.execute_cdp_cmd("Input.imeSetComposition",
-                                            {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
-
     def test_enter_confirming_a_candidate_computes_nothing(self):
         """The block's thickness composed by an input method: an Enter while it composes
         is the input method's; once the text is committed, Enter computes."""
@@ -443,12 +522,12 @@ class InputMethod(PageTest):
         self.page.type_and_leave("长方形长度编辑框", "100")
         self.page.type_and_leave("长方形宽度编辑框", "50")
         self.page.click("长方形料厚编辑框")
-        self.compose("10")
+        self.browser.compose("10")
         self.page.press(Keys.ENTER)
         self.assertEqual(self.page.open_dialogs(), [])
         self.assertEqual(self.page.text("长方体重量标签"), "材料重量：（kg）")
         self.assertEqual(self.page.focused_name(), "长方形料厚编辑框")
-        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": "10"})
+        self.browser.commit("10")
         self.page.press(Keys.ENTER)
         self.assertEqual(self.page.text("长方体重量标签"), "材料重量= 0.445 (kg)")
 
@@ -456,7 +535,7 @@ class InputMethod(PageTest):
         self.page.open()
         self.page.click("长方形比重组合框")
         self.page.press(Keys.ALT, Keys.DOWN)
-        self.compose("7")
+        self.browser.compose("7")
         self.page.press(Keys.ESCAPE)
         self.assertTrue(self.page.list_open("长方形比重组合框"))
 
@@ -522,6 +601,7 @@ class Updates(PageTest):
                         break
                 self.assertEqual(self.css_mark(), "2", "the new build after the old page is gone")
                 request, answer = table_rows("line")[0]
+                page.keep_the_watcher_offline()
                 server.stop()
                 page.reload()
                 self.assertEqual(self.css_mark(), "2")
@@ -669,6 +749,7 @@ class Offline(PageTest):
         except TimeoutException:
             self.skipTest("the page has no active service worker")
         request, answer = table_rows("line")[0]
+        self.page.keep_the_watcher_offline()
         SERVER.stop()
         try:
             self.page.reload()
@@ -708,31 +789,8 @@ _WRITTEN_WINDOW = re.compile(r'<main id="desk" inert>.*</main>', re.S)
 
 class WrittenWindow(PageTest):
     """The window the build writes into the page: there and laid out before any script
-    runs, and the very window the program would build."""
-
-    def served_copy(self, work, change, name="index.html"):
-        """DIST copied with one file changed (index.html's text, or another file's bytes),
-        served from a port of its own."""
-        site = os.path.join(work, "web")
-        shutil.copytree(DIST, site)
-        path = os.path.join(site, name)
-        with open(path, "rb") as f:
-            content = f.read()
-        text = name.endswith(".html")
-        changed = change(content.decode("utf-8") if text else content)
-        self.assertNotEqual(changed, content.decode("utf-8") if text else content)
-        with open(path, "wb") as f:
-            f.write(changed.encode("utf-8") if text else changed)
-        server = StaticServer(site)
-        server.start()
-        self.addCleanup(server.stop)
-        return Page(self.browser, server.url)
-
-    def leave(self, page):
-        """The copy's page left, with its service worker settled, before its server goes."""
-        self.browser.driver.set_script_timeout(10)
-        self.browser.driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
-        page.driver.get("about:blank")
+    runs, and the very window the program would build; and a page that starts, or says
+    why it cannot, whatever it is served."""
 
     def window_differs(self):
         faults = self.browser.faults()
@@ -742,27 +800,26 @@ class WrittenWindow(PageTest):
 
     def test_the_adopted_window_is_the_one_the_program_builds(self):
         driver = self.browser.driver
-        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
-            # Without the written window the program finds nothing to take over, says so,
-            # and builds its own.
-            unwritten = self.served_copy(work, lambda html: _WRITTEN_WINDOW.sub('<main id="desk" inert></main>', html))
-            unwritten.open()
-            self.assertIn("missing", self.window_differs())
-            built = driver.execute_script(_WINDOW)
-            self.leave(unwritten)
+        # Without the written window the program finds nothing to take over, says so, and
+        # builds its own.
+        unwritten = self.served_copy(
+            {"index.html": lambda html: _WRITTEN_WINDOW.sub('<main id="desk" inert></main>', html)})
+        unwritten.open()
+        self.assertIn("missing", self.window_differs())
+        built = driver.execute_script(_WINDOW)
+        self.leave(unwritten)
         self.page.open()
         adopted = driver.execute_script(_WINDOW)
         self.assertEqual(adopted, built)
 
     def test_a_window_written_otherwise_is_reported_and_replaced(self):
-        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
-            page = self.served_copy(work, lambda html: html.replace('aria-label="形状"', 'aria-label="形"', 1))
-            def reported():
-                difference = self.window_differs()
-                self.assertIn("aria-label", difference)
-                self.assertIn("形状", difference)
-            self.opens_then_computes(page, reported)
-            self.leave(page)
+        page = self.served_copy({"index.html": lambda html: html.replace('aria-label="形状"', 'aria-label="形"', 1)})
+        def reported():
+            difference = self.window_differs()
+            self.assertIn("aria-label", difference)
+            self.assertIn("形状", difference)
+        self.opens_then_computes(page, reported)
+        self.leave(page)
 
     def opens_then_computes(self, page, check_the_start):
         """A case row set up on a freshly opened page, the start checked, then 计算."""
@@ -772,34 +829,30 @@ class WrittenWindow(PageTest):
         self.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer)
 
     def test_white_space_and_comments_between_elements_are_no_difference(self):
-        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
-            page = self.served_copy(work, lambda html: html.replace("</label>", "</label>\n<!-- 注 -->\n\n", 1))
-            self.opens_then_computes(page, lambda: self.assertEqual(self.browser.faults(), []))
-            self.leave(page)
+        page = self.served_copy({"index.html": lambda html: html.replace("</label>", "</label>\n<!-- 注 -->\n\n", 1)})
+        self.opens_then_computes(page, lambda: self.assertEqual(self.browser.faults(), []))
+        self.leave(page)
 
     def test_a_window_missing_an_element_is_replaced(self):
-        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
-            share = '<button class="share" data-share>分享</button>'
-            page = self.served_copy(work, lambda html: html.replace(share, "", 1))
-            self.opens_then_computes(page, lambda: self.assertIn("3 child nodes, expected 4", self.window_differs()))
-            self.leave(page)
+        share = '<button class="share" data-share>分享</button>'
+        page = self.served_copy({"index.html": lambda html: html.replace(share, "", 1)})
+        self.opens_then_computes(page, lambda: self.assertIn("3 child nodes, expected 4", self.window_differs()))
+        self.leave(page)
 
     def test_a_failed_take_over_builds_the_window_afresh(self):
-        driver = self.browser.driver
         # The first look at a control's place throws, as a browser's fault might.
-        fault = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
-            "const look = window.getComputedStyle; let failed = false;"
-            "window.getComputedStyle = function (...args) {"
-            "  if (!failed) { failed = true; throw new Error('no style today'); }"
-            "  return look.apply(this, args); };")})
-        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
-                        {"identifier": fault["identifier"]})
+        page = self.served_copy({"index.html": with_script("fault.js"), "fault.js": (
+            "{ const look = window.getComputedStyle; let failed = false;"
+            "  window.getComputedStyle = function (...args) {"
+            "    if (!failed) { failed = true; throw new Error('no style today'); }"
+            "    return look.apply(this, args); }; }")})
         def built_afresh():
             faults = self.browser.faults()
             self.assertEqual(len(faults), 1, faults)
             self.assertIn("building it afresh", faults[0])
             self.assertIn("no style today", faults[0])
-        self.opens_then_computes(self.page, built_afresh)
+        self.opens_then_computes(page, built_afresh)
+        self.leave(page)
 
     def load_state(self):
         """Which of the page's lines about loading shows, and whether the window is inert."""
@@ -807,7 +860,7 @@ class WrittenWindow(PageTest):
             "const shown = [...document.querySelectorAll('.load-state')].filter(e => !e.hidden);"
             "return [shown.map(e => e.id), document.getElementById('desk').inert];")
 
-    def says_it_could_not_load(self, page):
+    def says_it_could_not_load(self):
         driver = self.browser.driver
         WebDriverWait(driver, LOAD_SECONDS).until(lambda d: self.load_state() == [["load-failed"], True])
         self.assertIn("未能加载", driver.find_element(By.ID, "load-failed").text)
@@ -815,43 +868,32 @@ class WrittenWindow(PageTest):
         return driver.find_element(By.ID, "reload")
 
     def test_a_program_that_cannot_be_loaded_says_so_and_reloads(self):
-        driver = self.browser.driver
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        try:
-            for blocked in ["*machcalc.js", "*machcalc.wasm"]:
-                with self.subTest(blocked=blocked):
-                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": [blocked]})
-                    driver.get("about:blank")
-                    driver.get(SERVER.url)
-                    reload = self.says_it_could_not_load(self.page)
-                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
-                    reload.click()
-                    self.page.wait_until_ready()
-                    self.assertEqual(self.load_state(), [[], False])
-        finally:
-            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+        for missing in ["machcalc.js", "machcalc.wasm"]:
+            with self.subTest(missing=missing):
+                page = self.served_copy({missing: None})
+                self.browser.driver.get(page.url)
+                reload = self.says_it_could_not_load()
+                shutil.copy(os.path.join(DIST, missing), page.site)
+                page.hit(reload)
+                page.wait_until_ready()
+                self.assertEqual(self.load_state(), [[], False])
+                self.leave(page)
 
     def test_a_truncated_webassembly_says_so(self):
-        with tempfile.TemporaryDirectory(prefix="machcalc-site-") as work:
-            page = self.served_copy(work, lambda wasm: wasm[:len(wasm) // 2], name="machcalc.wasm")
-            self.browser.driver.get(page.url)
-            self.says_it_could_not_load(page)
-            page.driver.get("about:blank")  # no service worker was registered
+        page = self.served_copy({"machcalc.wasm": lambda wasm: wasm[:len(wasm) // 2]})
+        self.browser.driver.get(page.url)
+        self.says_it_could_not_load()
+        page.driver.get("about:blank")  # no service worker was registered
 
     def test_a_slow_program_is_said_to_be_loading(self):
-        driver = self.browser.driver
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        driver.execute_cdp_cmd("Fetch.enable", {"patterns": [{"urlPattern": "*machcalc.wasm"}]})
-        try:
-            driver.get("about:blank")
-            driver.get(SERVER.url)
-            WebDriverWait(driver, LOAD_SECONDS).until(lambda d: self.load_state() == [["loading"], True])
-        finally:
-            driver.execute_cdp_cmd("Fetch.disable", {})
-            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
-        self.page.open()
+        page = self.served_copy({})
+        page.server.hold("machcalc.wasm")
+        self.browser.driver.get(page.url)
+        WebDriverWait(self.browser.driver, LOAD_SECONDS).until(lambda d: self.load_state() == [["loading"], True])
+        page.server.let_go()
+        page.wait_until_ready()
         self.assertEqual(self.load_state(), [[], False])
+        self.leave(page)
 
     def test_a_place_is_never_inherited(self):
         """A panel has no place of its own; its tab control has one, which would otherwise
@@ -863,29 +905,24 @@ class WrittenWindow(PageTest):
 
     def test_the_window_is_laid_out_and_inert_before_the_program_runs(self):
         driver = self.browser.driver
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        unloaded = self.served_copy({"machcalc.js": None, "machcalc.wasm": None})
         try:
             for width, height, mobile in [(*DESKTOP, False), (*PHONE, True)]:
                 with self.subTest(layout="touch" if mobile else "desktop"):
                     self.browser.viewport(width, height, mobile=mobile)
                     self.page.open()
                     running = driver.execute_script(_PLACES)
-                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*machcalc.js", "*machcalc.wasm"]})
-                    driver.get("about:blank")
-                    driver.get(SERVER.url)
+                    driver.get(unloaded.url)
                     WebDriverWait(driver, LOAD_SECONDS).until(
                         lambda d: d.execute_script("return document.readyState === 'complete'"))
                     self.assertEqual(driver.execute_script(_PLACES), running)
                     self.assertTrue(driver.execute_script("return document.getElementById('desk').inert"))
-                    box = self.page.control("长方形长度编辑框")
+                    box = unloaded.control("长方形长度编辑框")
                     with self.assertRaises(ElementNotInteractableException):
                         box.send_keys("12")
                     self.assertEqual(box.get_attribute("value"), "")
-                    self.browser.faults()  # the blocked script's load error
-                    driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+                    self.browser.faults()  # the missing script's load error
         finally:
-            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
             self.browser.viewport(*DESKTOP, mobile=False)
 
     def test_the_program_is_fetched_after_the_first_frame_and_its_wasm_once_streamed(self):
@@ -893,11 +930,10 @@ class WrittenWindow(PageTest):
         # The first frame's time, noted before the page's own scripts run. The first
         # contentful paint's entry is no yardstick: it is the frame's time on screen,
         # which may come after the frame was drawn and the program asked for.
-        watch = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "requestAnimationFrame(() => { window.__firstFrame = performance.now(); });"})
-        self.addCleanup(driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
-                        {"identifier": watch["identifier"]})
-        self.page.open()
+        page = self.served_copy({
+            "index.html": with_script("first-frame.js"),
+            "first-frame.js": "requestAnimationFrame(() => { window.__firstFrame = performance.now(); });"})
+        page.open()
         timing = driver.execute_script(
             "const fetched = n => performance.getEntriesByType('resource').filter(e => e.name.endsWith('/' + n));"
             "return {frame: window.__firstFrame,"
@@ -907,9 +943,10 @@ class WrittenWindow(PageTest):
         self.assertEqual(len(timing["wasm"]), 1, timing)
         self.assertLessEqual(timing["frame"], min(timing["script"] + timing["wasm"]), timing)
         # A wasm the server sent as anything but application/wasm, or a preload the
-        # program's fetch could not take, would show on the console.
-        self.assertEqual([entry["message"] for entry in driver.get_log("browser")
-                          if entry["level"] == "SEVERE" or "wasm" in entry["message"]], [])
+        # program's fetch could not take, would show on Chromium's console.
+        self.assertEqual([message for level, _, message in self.browser.console()
+                          if level == "SEVERE" or "wasm" in message], [])
+        self.leave(page)
 
     def test_the_triangle_picture_loads_when_its_page_is_first_shown(self):
         driver = self.browser.driver
@@ -927,77 +964,85 @@ class WrittenWindow(PageTest):
 _WALK_CHARACTERS = "0123456789.-+eE,。．－０１２３４５６７８９ abcxyz\u00a0中文😀%/*"
 
 
+# What the walk's next action may act on, and what the last one left: the open dialogs,
+# the faults recorded, the controls shown. One script, so that an action costs the
+# browser one look and its own steps.
+_WALK_LOOK = """
+const shown = selector => [...document.querySelectorAll(selector)].filter(e => e.getClientRects().length &&
+    getComputedStyle(e).visibility !== 'hidden');
+const dialogs = [...document.querySelectorAll('dialog[open]')];
+return {dialogs: dialogs.length, faults: window.__pageFaults.splice(0),
+        buttons: dialogs.length ? [...dialogs[0].querySelectorAll('button')] : [],
+        controls: shown('[data-name]:not(dialog), [data-share], [data-copies]'),
+        boxes: shown('input[data-name]:not([type=radio]), textarea[data-name]'),
+        options: shown('[role=option], option'),
+        tabs: [...document.querySelectorAll('[role=tablist] [role=tab]')]};
+"""
+
+
 class RandomWalk(PageTest):
     ACTIONS = 2000
     SEED = 20261213
+    KEYS = [Keys.TAB, (Keys.SHIFT, Keys.TAB), Keys.ENTER, Keys.ESCAPE, Keys.LEFT, Keys.RIGHT, Keys.UP,
+            Keys.DOWN, Keys.HOME, Keys.END, (Keys.ALT, Keys.PAGE_DOWN), (Keys.ALT, Keys.PAGE_UP),
+            (Keys.ALT, Keys.DOWN), Keys.BACKSPACE, Keys.SPACE]
 
     def test_random_user_actions(self):
         rng = random.Random(self.SEED)
         self.page.open()
         self.page.allow_clipboard()
-        keys = [Keys.TAB, (Keys.SHIFT, Keys.TAB), Keys.ENTER, Keys.ESCAPE, Keys.LEFT, Keys.RIGHT, Keys.UP,
-                Keys.DOWN, Keys.HOME, Keys.END, (Keys.ALT, Keys.PAGE_DOWN), (Keys.ALT, Keys.PAGE_UP),
-                (Keys.ALT, Keys.DOWN), Keys.BACKSPACE, Keys.SPACE]
+        look = self.look()
         for step in range(self.ACTIONS):
             action = rng.choice(["click", "type", "paste", "key", "pick", "tab", "dialog"])
             try:
-                self.act(rng, action, keys)
+                self.act(rng, action, look)
             except (ElementClickInterceptedException, ElementNotInteractableException, MoveTargetOutOfBoundsException):
                 pass  # a modal dialog or a hidden control takes no click, as for a user
-            state = self.browser.driver.execute_script(
-                "return {dialogs: document.querySelectorAll('dialog[open]').length,"
-                " faults: window.__pageFaults.splice(0)}")
-            self.assertLessEqual(state["dialogs"], 1, f"two dialogs at once after action {step} ({action})")
-            self.assertEqual(state["faults"], [], f"after action {step} ({action})")
+            look = self.look()
+            self.assertLessEqual(look["dialogs"], 1, f"two dialogs at once after action {step} ({action})")
+            self.assertEqual(look["faults"], [], f"after action {step} ({action})")
             if step % 100 == 99:
                 self.assertEqual(self.browser.faults(), [], f"by action {step}")
 
-    def visible_controls(self, selector):
-        return self.browser.driver.execute_script(
-            "return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length &&"
-            " getComputedStyle(e).visibility !== 'hidden');", selector)
+    def look(self):
+        return self.browser.driver.execute_script(_WALK_LOOK)
 
     def random_text(self, rng):
         return "".join(rng.choice(_WALK_CHARACTERS) for _ in range(rng.randint(0, 12)))
 
-    def act(self, rng, action, keys):
-        dialogs = self.page.open_dialogs()
-        if action == "dialog" and dialogs:
-            buttons = dialogs[0].find_elements(By.CSS_SELECTOR, "button")
-            if buttons and rng.random() < 0.8:
-                self.page.hit(rng.choice(buttons))
+    def act(self, rng, action, look):
+        if action == "dialog" and look["dialogs"]:
+            if look["buttons"] and rng.random() < 0.8:
+                self.page.hit(rng.choice(look["buttons"]))
             else:
                 self.page.press(Keys.ESCAPE)
         elif action == "click":
-            controls = self.visible_controls("[data-name]:not(dialog), [data-share], [data-copies]")
-            if controls:
-                self.page.hit(rng.choice(controls))
+            if look["controls"]:
+                self.page.hit(rng.choice(look["controls"]))
         elif action in ("type", "paste"):
-            boxes = self.visible_controls("input[data-name]:not([type=radio]), textarea[data-name]")
-            if not boxes:
+            if not look["boxes"]:
                 return
-            box = rng.choice(boxes)
-            self.page.hit(box)
+            box = rng.choice(look["boxes"])
             text = self.random_text(rng)
+            then = [Keys.TAB] if rng.random() < 0.7 else []
             if action == "type":
-                box.send_keys("".join(c for c in text if ord(c) <= 0xFFFF))  # chromedriver types the BMP only
+                chain = self.page.chain().click(self.page.aim(box))
+                chain.send_keys("".join(c for c in text if ord(c) <= 0xFFFF), *then)  # chromedriver types the BMP only
             else:
-                self.browser.driver.execute_async_script(
-                    "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", text)
-                self.page.press(Keys.CONTROL, "v")
-            if rng.random() < 0.7:
-                self.page.press(Keys.TAB)
+                self.page.put_on_clipboard(text)
+                chain = self.page.chain_keys(self.page.chain().click(self.page.aim(box)), Keys.CONTROL, "v")
+                chain.send_keys(*then)
+            chain.perform()
         elif action == "key":
-            key = rng.choice(keys)
+            key = rng.choice(self.KEYS)
             self.page.press(*(key if isinstance(key, tuple) else (key,)))
         elif action == "pick":
-            options = self.visible_controls("[role=option], option")
-            if options:
-                self.page.hit(rng.choice(options))
+            if look["options"]:
+                self.page.hit(rng.choice(look["options"]))
             else:
                 self.page.press(Keys.ALT, Keys.DOWN)
         elif action == "tab":
-            self.page.hit(rng.choice(self.page.tabs()))
+            self.page.hit(rng.choice(look["tabs"]))
 
 
 class TouchRandomWalk(RandomWalk, TouchTest):
@@ -1025,12 +1070,65 @@ def screenshots():
         browser.quit()
 
 
+class TimedResult(unittest.TextTestResult):
+    """Notes the seconds each test took, so that the slowest can be named at the end."""
+    seconds = {}
+
+    def startTest(self, test):
+        self._started = time.monotonic()
+        super().startTest(test)
+
+    def stopTest(self, test):
+        super().stopTest(test)
+        self.seconds[test.id()] = time.monotonic() - self._started
+
+
+def print_slowest(count=10):
+    print(f"the {count} slowest tests:")
+    for name, seconds in sorted(TimedResult.seconds.items(), key=lambda item: -item[1])[:count]:
+        print(f"  {seconds:7.1f} s  {name.removeprefix('__main__.')}")
+
+
+def split_by_layout(suite):
+    """The suite's tests in two halves of about equal time: the desktop layout's and the
+    touch layout's."""
+    halves = ([], [])
+    for test in (t for tests in suite for t in tests):
+        halves[isinstance(test, TouchTest)].append(test)
+    return halves
+
+
+def run_both_halves():
+    """The desktop half here and the touch half in a process of its own, side by side:
+    the browser spends most of a test waiting on itself, and a machine's second core
+    takes the other half. The touch half's report follows this one's."""
+    desktop, touch = split_by_layout(unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__]))
+    with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as report:
+        names = sorted({t.id().removeprefix("__main__.") for t in touch})
+        other = subprocess.Popen([sys.executable, __file__, *sys.argv[1:5], *names],
+                                 stdout=report, stderr=subprocess.STDOUT)
+        ok = run(unittest.TestSuite(desktop))
+        ok = other.wait() == 0 and ok
+        report.seek(0)
+        print(f"\nthe touch layout's half, run beside it:\n{report.read()}", flush=True)
+    return ok
+
+
+def run(suite):
+    result = unittest.TextTestRunner(resultclass=TimedResult, verbosity=2).run(suite)
+    print_slowest()
+    return result.wasSuccessful()
+
+
 if __name__ == "__main__":
     SERVER.start()
     try:
-        result = unittest.main(argv=sys.argv[:1] + sys.argv[5:], exit=False, verbosity=2).result
-        screenshots()
-        print(f"screenshots of every page in {SHOTS}")
+        if sys.argv[5:]:
+            ok = run(unittest.defaultTestLoader.loadTestsFromNames(sys.argv[5:], sys.modules[__name__]))
+        else:
+            ok = run_both_halves()
+            screenshots()
+            print(f"screenshots of every page in {SHOTS}")
     finally:
         SERVER.stop()
-    sys.exit(0 if result.wasSuccessful() else 1)
+    sys.exit(0 if ok else 1)

@@ -1,19 +1,57 @@
-"""dist/web served on a free port of 127.0.0.1 from a thread of the tests' own process,
-so that the offline test can stop it and start it again on the same port."""
+"""A folder served on a free port of 127.0.0.1 from a thread of the tests' own process,
+so that a test can stop it and start it again on the same port. The tests' server puts
+the fault watcher (fault_watch.js) into every page it sends, as the page's first script;
+it can also hold a file back until told to let it go, as a slow network does."""
 import functools
 import http.server
+import io
+import os
 import sys
 import threading
 
+WATCH_PATH = "/test-fault-watch.js"
+_WATCH_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fault_watch.js")
+_WATCH_TAG = f'<script src="{WATCH_PATH}"></script>\n'.encode()
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".webmanifest": "application/manifest+json"}
 
-    def __init__(self, *args, cache_seconds=0, **kwargs):
-        self._cache_seconds = cache_seconds
+    def __init__(self, *args, server_of, **kwargs):
+        self._of = server_of
+        self._cache_seconds = server_of.cache_seconds
         super().__init__(*args, **kwargs)
+
+    def send_head(self):
+        name = self.path.split("?")[0].split("#")[0]
+        held = self._of.held.get(name.lstrip("/"))
+        if held:
+            held.wait()
+        if self._of.watched and name == WATCH_PATH:
+            with open(_WATCH_FILE, "rb") as f:
+                # Kept by the browser: it is fetched before the page's own scripts, with
+                # every one of the suite's page loads waiting for it.
+                return self._send_bytes(f.read(), "text/javascript", cache_seconds=3600)
+        if self._of.watched and (name.endswith("/") or name.endswith(".html")):
+            path = self.translate_path(self.path)
+            path = os.path.join(path, "index.html") if os.path.isdir(path) else path
+            if os.path.isfile(path):
+                with open(path, "rb") as f:
+                    html = f.read()
+                first_script = html.find(b"<script")
+                at = first_script if first_script >= 0 else html.find(b"</head>")
+                return self._send_bytes(html[:at] + _WATCH_TAG + html[at:], "text/html")
+        return super().send_head()
+
+    def _send_bytes(self, content, kind, cache_seconds=None):
+        self._cache_seconds = cache_seconds or self._cache_seconds
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(content)))
+        self.end_headers()
+        return io.BytesIO(content)
 
     def end_headers(self):
         if self._cache_seconds:
@@ -34,10 +72,14 @@ class _Server(http.server.ThreadingHTTPServer):
 
 class StaticServer:
     """cache_seconds: how long the browser may keep a file without asking again, as a
-    server that sends Cache-Control lets it."""
+    server that sends Cache-Control lets it. watched: whether its pages get the fault
+    watcher (a benchmark's must not)."""
 
-    def __init__(self, folder, cache_seconds=0):
-        self._handler = functools.partial(_QuietHandler, directory=folder, cache_seconds=cache_seconds)
+    def __init__(self, folder, cache_seconds=0, watched=True):
+        self._handler = functools.partial(_Handler, directory=folder, server_of=self)
+        self.cache_seconds = cache_seconds
+        self.watched = watched
+        self.held = {}
         self.port = 0
         self._server = None
 
@@ -50,7 +92,17 @@ class StaticServer:
     def url(self):
         return f"http://127.0.0.1:{self.port}/"
 
+    def hold(self, name):
+        """Requests for the file wait from now until let_go."""
+        self.held[name] = threading.Event()
+
+    def let_go(self):
+        for held in self.held.values():
+            held.set()
+        self.held = {}
+
     def stop(self):
+        self.let_go()
         if self._server is None:
             return
         self._server.shutdown()

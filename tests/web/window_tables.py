@@ -49,7 +49,7 @@ class WindowSteps:
                 self.page.pick_item(step["pick"], step["item"])
 
     def value(self, name):
-        return self.page.control(name).get_property("value")
+        return self.page.value(name)
 
     def test_user_steps_end_in_their_line_or_notice_and_the_line_copies(self):
         for row in self.rows["end_to_end"]:
@@ -121,7 +121,7 @@ class WindowTables(WindowSteps):
                 box = self.page.type("长方形长度编辑框", row["text"])
                 self.browser.driver.execute_script("arguments[0].setSelectionRange(arguments[1], arguments[2])",
                                                    box, row["start"], row["end"])
-                box.send_keys(row["key"])
+                self.page.type_into_focus(row["key"])
                 self.assertEqual(self.browser.driver.execute_script(
                     "const b = arguments[0]; return [b.value, b.selectionStart, b.selectionEnd];", box),
                     [row["text"], row["start"], row["end"]])
