@@ -33,7 +33,7 @@ import tempfile
 from selenium.common.exceptions import TimeoutException
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-from browser import Browser  # noqa: E402
+from browser import Chromium  # noqa: E402
 from page import Page  # noqa: E402
 from server import StaticServer  # noqa: E402
 
@@ -73,7 +73,7 @@ _CLICKS = [
 
 
 def write_floor(server_folder, url):
-    browser = Browser()
+    browser = Chromium()
     try:
         page = Page(browser, url)
         try:
@@ -117,7 +117,7 @@ def painted_at(browser, failure):
 
 
 def first_visit(what, url, shown, size, phone):
-    browser = Browser()
+    browser = Chromium()
     try:
         browser.viewport(*size, mobile=phone)
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
@@ -146,7 +146,7 @@ def write_static(server_folder):
 
 def visits_in_one_browser(urls, names):
     """Each page's visit times, alternating, in one browser without its cache."""
-    browser = Browser()
+    browser = Chromium()
     try:
         driver = browser.driver
         driver.execute_cdp_cmd("Network.enable", {})
@@ -193,7 +193,7 @@ def audit(lighthouse, url):
 
 
 def clicks(url):
-    browser = Browser()
+    browser = Chromium()
     try:
         page = Page(browser, url)
         for name, tab, boxes, button in _CLICKS:

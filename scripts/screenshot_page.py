@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-from browser import Browser  # noqa: E402
+from browser import Chromium  # noqa: E402
 from page import Page, TouchPage  # noqa: E402
 from server import StaticServer  # noqa: E402
 
@@ -29,7 +29,7 @@ def weighed(page):
 def main(dist, out):
     server = StaticServer(dist)
     server.start()
-    browser = Browser(1280, 800)
+    browser = Chromium(1280, 800)
     try:
         # The window alone, as on the desktop.
         page = Page(browser, server.url)

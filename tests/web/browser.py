@@ -1,7 +1,8 @@
 """The one place that knows which browser runs the tests: headless Chromium driven through
-chromedriver. What the tests ask of a browser beyond WebDriver's standard commands is
-here, each helper saying which engines it serves; everything else in the tests is
-standard WebDriver and the page's own scripts.
+chromedriver, or WebKitGTK's MiniBrowser driven through WebKitWebDriver (on an X display).
+What the tests ask of a browser beyond WebDriver's standard commands is here, each helper
+saying which engines it serves; everything else in the tests is standard WebDriver and
+the page's own scripts.
 
 What the page must never do is recorded by the fault watcher the tests' server puts into
 every page (fault_watch.js); faults() reads it, and in Chromium adds what the console
@@ -11,6 +12,7 @@ import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
 # Console entries the fault watcher has already recorded in the page: its console.error
 # calls and its uncaught errors.
@@ -18,6 +20,48 @@ _SEEN_BY_THE_WATCHER = ("console-api", "javascript")
 
 
 class Browser:
+    """What every engine offers. A helper an engine lacks says so when called."""
+    name = None
+
+    def __init__(self, driver):
+        self.driver = driver
+        # Longer than a page may take to load, which the tests wait for in a script.
+        self.driver.set_script_timeout(30)
+
+    def viewport(self, width, height, mobile, scale=None):
+        raise NotImplementedError(f"{self.name}: no viewport of a phone")
+
+    def allow_clipboard(self):
+        raise NotImplementedError(f"{self.name}: no clipboard permission for a test to grant")
+
+    def compose(self, text):
+        raise NotImplementedError(f"{self.name}: no input method for a test to drive")
+
+    def commit(self, text):
+        raise NotImplementedError(f"{self.name}: no input method for a test to drive")
+
+    def console(self):
+        """What the browser's console got since the last look, as (level, source, message):
+        nothing, in an engine whose console a test cannot read."""
+        return []
+
+    def faults(self):
+        """What went wrong in the current document since the last call: the fault watcher's
+        records, and the console's errors the watcher cannot see (a request that failed, a
+        rule broken) where the console can be read."""
+        found = self.driver.execute_script("return window.__pageFaults ? window.__pageFaults.splice(0) : []")
+        for level, source, message in self.console():
+            if level == "SEVERE" and source not in _SEEN_BY_THE_WATCHER:
+                found.append("console error: " + message)
+        return found
+
+    def quit(self):
+        self.driver.quit()
+
+
+class Chromium(Browser):
+    name = "chromium"
+
     def __init__(self, width=1280, height=800):
         self._profile = tempfile.TemporaryDirectory(prefix="machcalc-chromium-")
         options = webdriver.ChromeOptions()
@@ -27,10 +71,8 @@ class Browser:
                     f"--user-data-dir={self._profile.name}", f"--window-size={width},{height}"):
             options.add_argument(arg)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        super().__init__(webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options))
         self._clipboard_allowed = False
-        # Longer than a page may take to load, which the tests wait for in a script.
-        self.driver.set_script_timeout(30)
         self.viewport(width, height, mobile=False)
 
     def viewport(self, width, height, mobile, scale=None):
@@ -62,20 +104,34 @@ class Browser:
         self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
 
     def console(self):
-        """What the browser's console got since the last look, as (level, source, message).
-        Chromium (chromedriver's log)."""
+        """Chromium (chromedriver's log)."""
         return [(e["level"], e.get("source", ""), e["message"]) for e in self.driver.get_log("browser")]
 
-    def faults(self):
-        """What went wrong in the current document since the last call: the fault watcher's
-        records, and in Chromium the console's errors the watcher cannot see (a request
-        that failed, a rule broken)."""
-        found = self.driver.execute_script("return window.__pageFaults ? window.__pageFaults.splice(0) : []")
-        for level, source, message in self.console():
-            if level == "SEVERE" and source not in _SEEN_BY_THE_WATCHER:
-                found.append("console error: " + message)
-        return found
-
     def quit(self):
-        self.driver.quit()
+        super().quit()
         self._profile.cleanup()
+
+
+class WebKit(Browser):
+    """WebKitGTK's MiniBrowser in its automation mode, a fresh private session each time;
+    it needs an X display (scripts/test-web gives it Xvfb)."""
+    name = "webkit"
+
+    def __init__(self, width=1280, height=800):
+        options = WebKitOptions()
+        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        options.add_argument("--automation")
+        super().__init__(webdriver.WebKitGTK(options=options))
+        self.viewport(width, height, mobile=False)
+
+    def viewport(self, width, height, mobile, scale=None):
+        """A desktop's viewport in CSS pixels: the window sized so that its page gets them.
+        WebKit (WebDriver's window size)."""
+        if mobile or scale:
+            super().viewport(width, height, mobile, scale)
+        self.driver.set_window_size(width, height)
+        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
+        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+
+
+ENGINES = {engine.name: engine for engine in (Chromium, WebKit)}

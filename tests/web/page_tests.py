@@ -4,14 +4,16 @@ walk in the desktop layout; the touch layout's measures, the
 case tables and a random walk tapped on a phone (mobile emulation); the accessibility
 rules in both; and screenshots of every page.
 
-    page_tests.py DIST_WEB TABLES SHOTS AXE_JS [TEST...]
+    page_tests.py DIST_WEB TABLES SHOTS AXE_JS [--engine=ENGINE] [TEST...]
 
 TABLES holds what case_requests and page_rows wrote (requests.jsonl, expected.jsonl,
 names.txt, page_rows.json); the screenshots go to SHOTS; AXE_JS is axe-core's
 axe.min.js. TEST names tests to run alone (unittest's names, as TouchLayout or
 Keyboard.test_escape_closes_a_dialog_and_the_page_stays); without, the desktop layout's
 tests and the touch layout's run side by side, each half in a browser and a process of
-its own, and screenshots follow. Every test fails on a fault the page shows (see
+its own, and screenshots follow. ENGINE is chromium (the default) or webkit; each test
+class names the engines it runs in (engines), and another engine than chromium runs its
+tests in one process. Every test fails on a fault the page shows (see
 browser.py and fault_watch.js)."""
 import json
 import os
@@ -33,13 +35,17 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 import touch_measures
 from axe_rules import AxeRules
-from browser import Browser
+from browser import ENGINES
 from case_tables import Request, answer_of_click, run_case_tables
 from page import LOAD_SECONDS, Page, TouchPage
 from server import StaticServer
 from window_tables import WindowSteps, WindowTables
 
 DIST, TABLES, SHOTS, AXE_JS = sys.argv[1:5]
+_ENGINE_OPTION = "--engine="
+ENGINE_NAME = next((a[len(_ENGINE_OPTION):] for a in sys.argv[5:] if a.startswith(_ENGINE_OPTION)), "chromium")
+ENGINE = ENGINES[ENGINE_NAME]
+TESTS = [a for a in sys.argv[5:] if not a.startswith(_ENGINE_OPTION)]
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SERVER = StaticServer(DIST)
 AXE = AxeRules(AXE_JS)
@@ -82,11 +88,13 @@ class ServedCopy(Page):
 
 
 class PageTest(unittest.TestCase):
+    """engines: the browsers the class's tests run in."""
     browser = None
+    engines = ("chromium",)
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser()
+        cls.browser = ENGINE()
         cls.page = Page(cls.browser, SERVER.url)
 
     @classmethod
@@ -137,12 +145,14 @@ class TouchTest(PageTest):
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser()
+        cls.browser = ENGINE()
         cls.browser.viewport(*PHONE, mobile=True)
         cls.page = TouchPage(cls.browser, SERVER.url)
 
 
 class FaultWatch(PageTest):
+    engines = ("chromium", "webkit")
+
     def test_what_the_page_must_never_do_is_a_fault(self):
         """The watcher the server puts into the page sees each kind of fault, without which
         every test's closing look for faults would pass unseeing. The page's own scripts
@@ -173,6 +183,8 @@ class FaultWatch(PageTest):
 
 
 class CaseTables(PageTest):
+    engines = ("chromium", "webkit")
+
     def test_every_row_gives_the_desktop_answer(self):
         run_case_tables(self, self.page, NAMES, REQUESTS, ANSWERS)
 
@@ -313,7 +325,7 @@ class Address(PageTest):
         self.page.click_tab(0)
         self.page.click("长方体计算按钮")
         line = self.page.text("长方体重量标签")
-        fresh = Browser()
+        fresh = ENGINE()
         try:
             if isinstance(self.page, TouchPage):
                 fresh.viewport(*PHONE, mobile=True)
@@ -1053,7 +1065,7 @@ def screenshots():
     """Every page at a desktop's viewport and on a phone held upright and on its side, as
     PNG files in SHOTS; a page taller than the viewport also scrolled to its end."""
     os.makedirs(SHOTS, exist_ok=True)
-    browser = Browser()
+    browser = ENGINE()
     try:
         for width, height, mobile in [(*DESKTOP, False), (*PHONE, True), (PHONE[1], PHONE[0], True)]:
             browser.viewport(width, height, mobile)
@@ -1089,20 +1101,18 @@ def print_slowest(count=10):
         print(f"  {seconds:7.1f} s  {name.removeprefix('__main__.')}")
 
 
-def split_by_layout(suite):
-    """The suite's tests in two halves of about equal time: the desktop layout's and the
-    touch layout's."""
-    halves = ([], [])
-    for test in (t for tests in suite for t in tests):
-        halves[isinstance(test, TouchTest)].append(test)
-    return halves
+def tests_of_the_engine():
+    """Every test of a class that runs in ENGINE."""
+    suite = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
+    return [t for tests in suite for t in tests if ENGINE_NAME in t.engines]
 
 
-def run_both_halves():
-    """The desktop half here and the touch half in a process of its own, side by side:
-    the browser spends most of a test waiting on itself, and a machine's second core
-    takes the other half. The touch half's report follows this one's."""
-    desktop, touch = split_by_layout(unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__]))
+def run_both_halves(tests):
+    """The desktop layout's tests here and the touch layout's in a process of its own,
+    side by side: the browser spends most of a test waiting on itself, and a machine's
+    second core takes the other half. The touch half's report follows this one's."""
+    desktop = [t for t in tests if not isinstance(t, TouchTest)]
+    touch = [t for t in tests if isinstance(t, TouchTest)]
     with tempfile.TemporaryFile(mode="w+", encoding="utf-8") as report:
         names = sorted({t.id().removeprefix("__main__.") for t in touch})
         other = subprocess.Popen([sys.executable, __file__, *sys.argv[1:5], *names],
@@ -1123,12 +1133,15 @@ def run(suite):
 if __name__ == "__main__":
     SERVER.start()
     try:
-        if sys.argv[5:]:
-            ok = run(unittest.defaultTestLoader.loadTestsFromNames(sys.argv[5:], sys.modules[__name__]))
-        else:
-            ok = run_both_halves()
+        if TESTS:
+            ok = run(unittest.defaultTestLoader.loadTestsFromNames(TESTS, sys.modules[__name__]))
+        elif ENGINE_NAME == "chromium":
+            ok = run_both_halves(tests_of_the_engine())
             screenshots()
             print(f"screenshots of every page in {SHOTS}")
+        else:
+            print(f"the tests that run in {ENGINE_NAME}:")
+            ok = run(unittest.TestSuite(tests_of_the_engine()))
     finally:
         SERVER.stop()
     sys.exit(0 if ok else 1)
