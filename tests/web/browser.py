@@ -8,11 +8,15 @@ What the page must never do is recorded by the fault watcher the tests' server p
 every page (fault_watch.js); faults() reads it, and in Chromium adds what the console
 alone saw.
 """
+import socket
+import subprocess
 import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
+
+from bidi import BidiExecutor, wait_for_endpoint
 
 # Console entries the fault watcher has already recorded in the page: its console.error
 # calls and its uncaught errors.
@@ -134,4 +138,44 @@ class WebKit(Browser):
         self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
 
 
-ENGINES = {engine.name: engine for engine in (Chromium, WebKit)}
+# A fresh profile's first-run pages and reports, which a test has no use for.
+_FIREFOX_PREFS = """
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+"""
+
+
+class Firefox(Browser):
+    """Firefox ESR, headless, driven over WebDriver BiDi (bidi.py) in a fresh profile."""
+    name = "firefox"
+
+    def __init__(self, width=1280, height=800):
+        self._profile = tempfile.TemporaryDirectory(prefix="machcalc-firefox-")
+        with open(f"{self._profile.name}/user.js", "w", encoding="utf-8") as f:
+            f.write(_FIREFOX_PREFS)
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            port = s.getsockname()[1]
+        self._process = subprocess.Popen(
+            ["/usr/bin/firefox-esr", "--headless", "--no-remote", "--profile", self._profile.name,
+             f"--remote-debugging-port={port}", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        executor = BidiExecutor(wait_for_endpoint(port))
+        super().__init__(webdriver.Remote(command_executor=executor, options=webdriver.FirefoxOptions()))
+        self.viewport(width, height, mobile=False)
+
+    def viewport(self, width, height, mobile, scale=None):
+        """A desktop's viewport in CSS pixels. Firefox (BiDi's browsingContext.setViewport)."""
+        if mobile or scale:
+            super().viewport(width, height, mobile, scale)
+        self.driver.set_window_size(width, height)
+
+    def quit(self):
+        super().quit()
+        self._process.wait(timeout=30)
+        self._profile.cleanup()
+
+
+ENGINES = {engine.name: engine for engine in (Chromium, WebKit, Firefox)}

@@ -11,7 +11,7 @@ names.txt, page_rows.json); the screenshots go to SHOTS; AXE_JS is axe-core's
 axe.min.js. TEST names tests to run alone (unittest's names, as TouchLayout or
 Keyboard.test_escape_closes_a_dialog_and_the_page_stays); without, the desktop layout's
 tests and the touch layout's run side by side, each half in a browser and a process of
-its own, and screenshots follow. ENGINE is chromium (the default) or webkit; each test
+its own, and screenshots follow. ENGINE is chromium (the default), webkit or firefox; each test
 class names the engines it runs in (engines), and another engine than chromium runs its
 tests in one process. Every test fails on a fault the page shows (see
 browser.py and fault_watch.js)."""
@@ -151,7 +151,7 @@ class TouchTest(PageTest):
 
 
 class FaultWatch(PageTest):
-    engines = ("chromium", "webkit")
+    engines = ("chromium", "webkit", "firefox")
 
     def test_what_the_page_must_never_do_is_a_fault(self):
         """The watcher the server puts into the page sees each kind of fault, without which
