@@ -16,8 +16,6 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
-from bidi import BidiExecutor, wait_for_endpoint
-
 # Console entries the fault watcher has already recorded in the page: its console.error
 # calls and its uncaught errors.
 _SEEN_BY_THE_WATCHER = ("console-api", "javascript")
@@ -152,6 +150,8 @@ class Firefox(Browser):
     name = "firefox"
 
     def __init__(self, width=1280, height=800):
+        # Here, so that the other engines need no WebSocket client (python3-websocket).
+        from bidi import BidiExecutor, wait_for_endpoint
         self._profile = tempfile.TemporaryDirectory(prefix="machcalc-firefox-")
         with open(f"{self._profile.name}/user.js", "w", encoding="utf-8") as f:
             f.write(_FIREFOX_PREFS)
