@@ -49,12 +49,12 @@ return [e, at === e || e.contains(at) ? null : at ? at.outerHTML.slice(0, 160) :
 """
 
 # What a compute left: the open dialogs' names, the open notice's message (its
-# description) and the label's text.
+# description) and the text of the label the selector finds, if one is given.
 _AFTER_COMPUTE = """
 const dialogs = [...document.querySelectorAll('dialog[open]')];
 const notice = dialogs.find(d => d.getAttribute('data-name') === 'notice');
 const described = notice && notice.getAttribute('aria-describedby');
-const label = document.querySelector(`[data-name="${arguments[0]}"]:not(dialog)`);
+const label = arguments[0] && document.querySelector(arguments[0]);
 return {dialogs: dialogs.map(d => d.getAttribute('data-name')),
         notice: described ? document.getElementById(described).textContent : null,
         line: label && label.textContent};
@@ -170,9 +170,6 @@ class Page:
             raise AssertionError(f"nothing on the page is {selector}")
         return found
 
-    def tabs(self):
-        return self.driver.execute_script("return [...document.querySelectorAll('[role=tablist] [role=tab]')]")
-
     def current_page(self):
         return self.driver.execute_script(
             "return [...document.querySelectorAll('[role=tablist] [role=tab]')]"
@@ -227,10 +224,6 @@ class Page:
         self.driver.execute_async_script(
             "const done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", text)
 
-    def allow_clipboard(self):
-        """The page may read and write the clipboard, as a user's browser lets it."""
-        self.browser.allow_clipboard()
-
     def clipboard_text(self):
         self.browser.allow_clipboard()
         return self.driver.execute_async_script(
@@ -275,9 +268,9 @@ class Page:
     def value(self, name):
         return self.driver.execute_script("return document.querySelector(arguments[0]).value", named(name))
 
-    def after_compute(self, label):
+    def after_compute(self, label=None):
         """What shows once a compute is done: {dialogs, notice, line} (see _AFTER_COMPUTE)."""
-        return self.driver.execute_script(_AFTER_COMPUTE, label)
+        return self.driver.execute_script(_AFTER_COMPUTE, label and named(label))
 
     # Dialogs
     def open_dialogs(self):
@@ -285,7 +278,7 @@ class Page:
 
     def notice_text(self):
         """The open notice's message (its description), or None."""
-        return self.after_compute("")["notice"]
+        return self.after_compute()["notice"]
 
     def close_dialog(self, dialog):
         """With its button, or with Esc where it has none; returns once the page has

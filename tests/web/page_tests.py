@@ -415,7 +415,7 @@ class TouchAddress(Address, TouchTest):
         for name, copied in [("AbortError", None), ("NotAllowedError", "链接已复制")]:
             with self.subTest(failure=name):
                 self.enter()
-                self.page.allow_clipboard()
+                self.browser.allow_clipboard()
                 driver.execute_async_script(
                     "const [name, done] = arguments;"
                     "navigator.share = () => Promise.reject(new DOMException('no', name));"
@@ -433,7 +433,7 @@ class TouchAddress(Address, TouchTest):
         driver = self.browser.driver
         self.enter()
         self.assertFalse(driver.execute_script("return 'share' in navigator"))
-        self.page.allow_clipboard()
+        self.browser.allow_clipboard()
         self.page.hit(driver.find_element(By.CSS_SELECTOR, "[data-share]"))
         WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "share-status").text)
         self.assertEqual(self.page.clipboard_text(), driver.current_url)
@@ -447,7 +447,7 @@ class TouchAddress(Address, TouchTest):
         self.page.click("按钮2")
         self.assertEqual(self.page.open_dialogs(), [])
         line = self.page.text("倾斜角度标签")
-        self.page.allow_clipboard()
+        self.browser.allow_clipboard()
         self.page.hit(driver.find_element(By.CSS_SELECTOR, '[data-copies="倾斜角度标签"]'))
         WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, "share-status").text)
         self.assertEqual(self.page.clipboard_text(), line)
@@ -1002,7 +1002,7 @@ class RandomWalk(PageTest):
     def test_random_user_actions(self):
         rng = random.Random(self.SEED)
         self.page.open()
-        self.page.allow_clipboard()
+        self.browser.allow_clipboard()
         look = self.look()
         for step in range(self.ACTIONS):
             action = rng.choice(["click", "type", "paste", "key", "pick", "tab", "dialog"])

@@ -48,9 +48,6 @@ class WindowSteps:
             else:
                 self.page.pick_item(step["pick"], step["item"])
 
-    def value(self, name):
-        return self.page.value(name)
-
     def test_user_steps_end_in_their_line_or_notice_and_the_line_copies(self):
         for row in self.rows["end_to_end"]:
             with self.subTest(row=row["name"]):
@@ -110,9 +107,9 @@ class WindowTables(WindowSteps):
                     self.page.open()
                     enter("长方形长度编辑框", row["typed"])
                     if table == "decimal_paste":
-                        self.assertEqual(self.value("长方形长度编辑框"), row["typed"])
+                        self.assertEqual(self.page.value("长方形长度编辑框"), row["typed"])
                     self.page.press(Keys.TAB)
-                    self.assertEqual(self.value("长方形长度编辑框"), row["after"])
+                    self.assertEqual(self.page.value("长方形长度编辑框"), row["after"])
 
     def test_a_key_the_filter_drops_changes_nothing(self):
         for row in self.rows["rejected_keys"]:
@@ -163,12 +160,12 @@ class WindowTables(WindowSteps):
                     self.page.focus_strip()
                 else:
                     self.page.focus(row["from"])
-                before = self.value(row["box"])
+                before = self.page.value(row["box"])
                 self.assertTrue(before)
                 self.press(row["web_key"])
                 self.assertEqual(self.page.focused_name(), row["box"])
                 self.page.type_into_focus(row["typed"])
-                self.assertEqual(self.value(row["box"]), row["typed"] + ("" if row["replaces"] else before))
+                self.assertEqual(self.page.value(row["box"]), row["typed"] + ("" if row["replaces"] else before))
 
     def test_typing_after_a_notice_goes_on_where_it_stopped(self):
         for row in self.rows["type_after_notice"]:
@@ -180,7 +177,7 @@ class WindowTables(WindowSteps):
                 self.page.close_dialog(self.page.open_dialogs()[0])
                 self.assertEqual(self.page.focused_name(), row["box"])
                 self.page.type_into_focus(row["typed"])
-                self.assertEqual(self.value(row["box"]), row["box_after"])
+                self.assertEqual(self.page.value(row["box"]), row["box_after"])
 
     def test_tab_from_a_result_the_mouse_focused(self):
         for row in self.rows["result_tab"]:
@@ -239,7 +236,7 @@ class WindowTables(WindowSteps):
                 self.assertEqual(self.page.notice_text(), row["notice"] or None)
                 self.assertEqual(self.page.text(row["label"]), row["line"])
                 if row["box_after"]:
-                    self.assertEqual(self.value(row["enter_in"]), row["box_after"])
+                    self.assertEqual(self.page.value(row["enter_in"]), row["box_after"])
                 if not row["notice"]:
                     self.assertEqual(self.page.focused_name(), row["enter_in"])
 
@@ -253,7 +250,7 @@ class WindowTables(WindowSteps):
                     self.press(key)
                 self.assertEqual(self.page.open_dialogs(), [], "Enter picked rather than computed")
                 self.assertFalse(self.page.list_open("长方形比重组合框"))
-                self.assertEqual(self.value("长方形比重组合框"), row["box_after"])
+                self.assertEqual(self.page.value("长方形比重组合框"), row["box_after"])
                 self.page.click("长方体计算按钮")
                 self.assertEqual(self.page.notice_text(), None)
                 self.assertEqual(self.page.text("长方体重量标签"), row["line"])
