@@ -5,6 +5,7 @@
 // text are drawn heavier than a drawing at full size would need.
 #include "ico_file.h"
 #include "jpeg_file.h"
+#include "window/picture.h"
 
 #include <QColor>
 #include <QDir>
@@ -35,7 +36,8 @@ const QColor kGreen(0, 255, 0);
 // ---------------------------------------------------------------------------
 // Drawing helpers
 
-QImage black_canvas(int width, int height) {
+QImage canvas_for(machcalc::Picture picture) {
+    const auto [width, height] = machcalc::drawn_size(picture);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::black);
     return image;
@@ -88,7 +90,7 @@ QPointF polar(QPointF centre, double radius, double degrees) {
 // between them on the right.
 
 QImage draw_triangle() {
-    QImage image = black_canvas(909, 350);
+    QImage image = canvas_for(machcalc::Picture::Triangle);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -174,7 +176,7 @@ QImage draw_triangle() {
 // The 2R picture: a slot, a long rectangle with both short ends full half circles.
 
 QImage draw_slot() {
-    QImage image = black_canvas(647, 199);
+    QImage image = canvas_for(machcalc::Picture::Arc2R);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF outline(40, 30, 567, 139);
@@ -189,7 +191,7 @@ QImage draw_slot() {
 // upper right one.
 
 QImage draw_rounded_rectangle() {
-    QImage image = black_canvas(937, 294);
+    QImage image = canvas_for(machcalc::Picture::Arc4R);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -49,10 +49,17 @@ Element notice_markup(std::string_view text, std::string_view caption) {
     return made;
 }
 
+Element picture_markup(Picture picture, std::string_view spoken_name) {
+    const PixelSize size = drawn_size(picture);
+    Element made = element("img", "picture");
+    made.set("src", picture_file(picture)).set("alt", spoken_name);
+    made.set("width", std::to_string(size.width)).set("height", std::to_string(size.height));
+    return made;
+}
+
 Element diagram_markup(const DiagramWindowSpec& diagram) {
-    Element picture = element("img", "picture");
+    Element picture = picture_markup(diagram.picture, diagram.picture_name);
     picture.geometry = Geometry{diagram.picture_x, diagram.picture_y, diagram.picture_width, diagram.picture_height};
-    picture.set("src", picture_file(diagram.picture)).set("alt", diagram.picture_name);
     picture.set("data-name", "图片框1").set("tabindex", "0");
     Element client = element("div", "client");
     client.geometry = Geometry{.width = diagram.width - 2 * kBorder,

@@ -13,5 +13,9 @@ Element notice_markup(std::string_view text, std::string_view caption);
 Element diagram_markup(const DiagramWindowSpec& diagram);
 
 std::string_view picture_file(Picture picture);
+// A picture's <img>, sized as drawn so that its room is kept while it loads: the touch
+// layout sets only its width, and a picture that arrived late would push down what was
+// under the finger.
+Element picture_markup(Picture picture, std::string_view spoken_name);
 
 }  // namespace machcalc::web

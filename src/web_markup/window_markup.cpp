@@ -9,6 +9,7 @@
 #include "rules/radio_groups.h"
 #include "rules/reading_order.h"
 #include "rules/window_rules.h"
+#include "web_markup/dialog_markup.h"
 
 namespace machcalc::web {
 namespace {
@@ -124,8 +125,7 @@ Element control(const ControlSpec& row) {
             return group;
         }
         case ControlKind::PictureBox: {
-            Element picture = element("img", "picture");
-            picture.set("src", "triangle.jpg").set("alt", accessible_name(row.id));
+            Element picture = picture_markup(Picture::Triangle, accessible_name(row.id));
             // A picture of a later page is fetched when its page is first shown.
             if (row.page != 0) picture.set("loading", "lazy");
             return picture;

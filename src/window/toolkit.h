@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "window/catalogue.h"
+#include "window/picture.h"
 
 namespace machcalc {
-
-enum class Picture { Triangle, Arc2R, Arc4R };
 
 // A small modal window that shows one picture in its picture box 图片框1.
 struct DiagramWindowSpec {

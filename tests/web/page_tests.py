@@ -37,7 +37,7 @@ import touch_measures
 from axe_rules import AxeRules
 from browser import ENGINES
 from case_tables import Request, answer_of_click, run_case_tables
-from page import LOAD_SECONDS, Page, TouchPage
+from page import LOAD_SECONDS, Page, TouchPage, named
 from server import StaticServer
 from window_tables import WindowSteps, WindowTables
 
@@ -727,6 +727,20 @@ class TouchLayout(TouchTest):
                             pass
                         self.assertEqual(self.page.focused_name(), name)
                         self.assertEqual(touch_measures.box_and_button_inside(driver, box), [True, True])
+
+    def test_a_picture_on_its_way_moves_nothing(self):
+        """A tap aimed while the triangle's picture loads lands where it was aimed."""
+        driver = self.browser.driver
+        copy = self.served_copy({})
+        copy.server.hold("triangle.jpg")
+        copy.open()
+        copy.click_tab(2)
+        loading = driver.execute_script(_PLACES)
+        copy.server.let_go()
+        WebDriverWait(driver, LOAD_SECONDS).until(lambda d: d.execute_script(
+            f"const p = document.querySelector('{named('图片框1')}'); return p.complete && p.naturalWidth > 0"))
+        self.assertEqual(driver.execute_script(_PLACES), loading)
+        self.leave(copy)
 
     def test_turning_the_phone_or_widening_the_window_keeps_everything(self):
         driver = self.browser.driver
