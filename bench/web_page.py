@@ -85,7 +85,7 @@ def write_floor(server_folder, url):
             raise SystemExit("web_page.py: machcalc's page started but showed none of its first page's controls")
         html = browser.driver.execute_script(
             "const d = document.documentElement.cloneNode(true);"
-            "d.querySelectorAll('script, meta[http-equiv], link[rel=preload]').forEach(s => s.remove());"
+            "d.querySelectorAll('script, meta[http-equiv]').forEach(s => s.remove());"
             "return '<!doctype html>' + d.outerHTML;")
     finally:
         browser.quit()

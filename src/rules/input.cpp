@@ -83,7 +83,8 @@ std::optional<KeyAnswer> web_list_key(const KeyEvent& event) {
     }
 }
 
-// Windows' arrows go round the radio button's group, among its shown buttons.
+// The arrows go round the radio button's group, among its shown buttons, as Windows'
+// do.
 KeyAnswer choose_in_group(Control focused, bool backwards, const WindowView& window) {
     std::vector<Control> group = radio_group(focused);
     std::erase_if(group, [&](Control member) { return !window.shown(member); });
@@ -126,7 +127,9 @@ KeyAnswer answer_key(const KeyEvent& event, const WindowView& window) {
         return of_kind(KeyAnswer::Kind::CloseWindow);
     const bool arrow = event.key == KeyName::Left || event.key == KeyName::Right || event.key == KeyName::Up ||
                        event.key == KeyName::Down;
-    if (arrow && none(m) && event.platform == Platform::Windows && is_kind(event.focus, ControlKind::RadioButton))
+    // Linux's toolkit goes round the group itself; browsers differ (WebKit stops at either
+    // end), so the page is told what Windows does.
+    if (arrow && none(m) && event.platform != Platform::Linux && is_kind(event.focus, ControlKind::RadioButton))
         return choose_in_group(event.focus.control, event.key == KeyName::Left || event.key == KeyName::Up, window);
     return KeyAnswer::native();
 }

@@ -60,7 +60,7 @@ struct KeyAnswer {
         Press,         // press: the decimal box made whole, then the compute button clicked
         Focus,         // move the focus
         ShowPage,      // show the page, then what a page shown does (on_page_shown)
-        Choose,        // a radio button focused and clicked, as Windows' arrows in a group do
+        Choose,        // a radio button focused, checked and clicked, as Windows' arrows in a group do
         OpenList,      // the focused material box's list opened
         MoveInList,    // its highlight moved by step
         PickFromList,  // its highlighted item picked, and the list closed

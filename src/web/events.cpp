@@ -160,8 +160,10 @@ void on_click(WebWindow& window, const val& target) {
     if (kind_of(*id) == ControlKind::RadioButton || kind_of(*id) == ControlKind::Button) click(window, *id);
 }
 
-KeyName key_name_of(const std::string& key) {
-    if (key == "Tab") return KeyName::Tab;
+KeyName key_name_of(const val& event) {
+    const std::string key = event["key"].as<std::string>();
+    // WebKitGTK names Shift+Tab (X's ISO_Left_Tab) "Unidentified", with Tab's key code.
+    if (key == "Tab" || (key == "Unidentified" && event["keyCode"].as<int>() == 9)) return KeyName::Tab;
     if (key == "Enter") return KeyName::Enter;
     if (key == "Escape") return KeyName::Escape;
     if (key == "PageDown") return KeyName::PageDown;
@@ -178,7 +180,7 @@ KeyName key_name_of(const std::string& key) {
 // The one place a browser's key event becomes the rules' record. While an input method
 // composes, the browser gives its keys the code 229.
 KeyEvent key_event_of(const WebWindow& window, const val& event, const val& target) {
-    KeyEvent record{.key = key_name_of(event["key"].as<std::string>()),
+    KeyEvent record{.key = key_name_of(event),
                     .modifiers = {.shift = event["shiftKey"].as<bool>(), .ctrl = event["ctrlKey"].as<bool>(),
                                   .alt = event["altKey"].as<bool>(), .meta = event["metaKey"].as<bool>()},
                     .focus = focus_place_of(window, target),
@@ -209,6 +211,11 @@ void on_key(WebWindow& window, val event, const val& target) {
             focus_on(window, answer.focus);
             break;
         case KeyAnswer::Kind::ShowPage: switch_page(window, answer.page, answer.by); break;
+        case KeyAnswer::Kind::Choose:
+            focus_on(window, FocusTarget::on(answer.control));
+            window.set_checked(answer.control);
+            click(window, answer.control);
+            break;
         case KeyAnswer::Kind::OpenList: open_list(window, box); break;
         case KeyAnswer::Kind::MoveInList: move_highlight(window, box, answer.step); break;
         case KeyAnswer::Kind::PickFromList: pick_highlighted(window, box); break;

@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                 choose(六角形单选框)},
         KeyCase{"Windows: Up goes round back", 0, key(KeyName::Up, kNone, kShape, kWindows), choose(圆柱形单选框)},
         KeyCase{"Linux: the arrows are Qt's", 0, key(KeyName::Right, kNone, kShape, kLinux), kNative},
-        KeyCase{"web: the arrows are the browser's", 0, key(KeyName::Left, kNone, kShape, kWeb), kNative}));
+        KeyCase{"web: Left goes round back, where a browser may stop", 0, key(KeyName::Left, kNone, kShape, kWeb),
+                choose(圆柱形单选框)}));
 
 TEST(AnswerKeyTest, AnInputMethodsOrADialogsKeysAreTheirOwn) {
     const Window window(0);

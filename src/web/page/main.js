@@ -1,8 +1,9 @@
 // Loads the calculator once the window written into the page has painted, and hands it
 // the document's events; everything else is done by the compiled program. The program's
-// script and its WebAssembly are fetched together, the latter through a preload that
-// the program's own fetch then takes (same URL, same credentials mode): nothing the
-// first paint waits for, not even the network's bandwidth.
+// script and its WebAssembly are fetched together, the latter compiled here as it
+// arrives and handed to the program: nothing the first paint waits for, not even the
+// network's bandwidth. (A preload that the program's own fetch took would do in
+// Chromium and Firefox, but WebKit fetches a preloaded file a second time.)
 'use strict';
 const run = (machcalc, start) => {
   start(machcalc);
@@ -34,23 +35,29 @@ requestAnimationFrame(() => setTimeout(() => {
     loadState(state);
   };
   const failed = () => ended('load-failed');
-  const wasm = Object.assign(document.createElement('link'), {
-    rel: 'preload', href: 'machcalc.wasm', as: 'fetch', type: 'application/wasm', crossOrigin: 'anonymous'});
+  const compiled = WebAssembly.compileStreaming(fetch('machcalc.wasm'));
+  compiled.catch(failed);
+  // Each module the program creates is an instance of the one compiled WebAssembly.
+  const instantiateWasm = (imports, receive) => {
+    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch(failed);
+    return {};
+  };
   const program = Object.assign(document.createElement('script'), {src: 'machcalc.js'});
   program.addEventListener('error', failed);
   // A start that fails (the written window could not be taken over) leaves that module
   // unusable: a fresh one builds the window instead.
-  program.addEventListener('load', () => createMachcalc().then((machcalc) => {
+  program.addEventListener('load', () => createMachcalc({instantiateWasm}).then((machcalc) => {
     try {
       run(machcalc, (m) => m.start());
       ended(null);
     } catch (error) {
       console.error('machcalc: taking the written window over failed, building it afresh:', error);
-      createMachcalc().then((fresh) => {
+      createMachcalc({instantiateWasm}).then((fresh) => {
         run(fresh, (m) => m.startBuilt());
         ended(null);
       }).catch(failed);
     }
   }, failed));
-  document.head.append(wasm, program);
+  document.head.append(program);
 }));
