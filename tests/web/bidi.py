@@ -85,6 +85,7 @@ class BidiExecutor:
     def __init__(self, connection):
         self._bidi = connection
         self._context = None
+        self._viewport = None
         self._script_ms = 30_000
         self._commands = {
             Command.NEW_SESSION: self._new_session,
@@ -110,6 +111,10 @@ class BidiExecutor:
             Command.W3C_ACTIONS: lambda p: self._perform(p["actions"]),
             Command.W3C_CLEAR_ACTIONS: lambda p: self._bidi.send("input.releaseActions", {"context": self._context}),
             Command.SET_WINDOW_RECT: self._set_viewport,
+            Command.W3C_GET_CURRENT_WINDOW_HANDLE: lambda p: self._context,
+            Command.NEW_WINDOW: lambda p: {"handle": self._new_tab(), "type": "tab"},
+            Command.SWITCH_TO_WINDOW: self._switch_to,
+            Command.CLOSE: self._close,
             Command.SCREENSHOT: lambda p: self._bidi.send("browsingContext.captureScreenshot",
                                                           {"context": self._context})["data"],
         }
@@ -135,8 +140,9 @@ class BidiExecutor:
     # The session
     def _new_session(self, params):
         self._bidi.send("session.new", {"capabilities": {}})
-        contexts = self._bidi.send("browsingContext.getTree", {"maxDepth": 0})["contexts"]
-        self._context = contexts[0]["context"]
+        self._context = self._bidi.send("browsingContext.getTree", {"maxDepth": 0})["contexts"][0]["context"]
+        # The tab Firefox started with never has the focus here.
+        self._fresh_tab()
         return {"sessionId": "bidi", "capabilities": {"browserName": "firefox"}}
 
     def _quit(self, params):
@@ -150,12 +156,40 @@ class BidiExecutor:
         if "script" in params:
             self._script_ms = params["script"]
 
+    def set_viewport(self, width, height, device_pixel_ratio=1):
+        """The viewport of this tab and of every tab opened after, in CSS pixels."""
+        self._viewport = {"viewport": {"width": width, "height": height}, "devicePixelRatio": device_pixel_ratio}
+        self._bidi.send("browsingContext.setViewport", {"context": self._context, **self._viewport})
+
     def _set_viewport(self, params):
-        self._bidi.send("browsingContext.setViewport", {
-            "context": self._context, "viewport": {"width": params["width"], "height": params["height"]}})
+        self.set_viewport(params["width"], params["height"])
         return {"x": 0, "y": 0, "width": params["width"], "height": params["height"]}
 
+    # Tabs, each a browsing context whose id is its window handle
+    def _new_tab(self):
+        """A tab opened in the foreground, with the viewport the session has set."""
+        tab = self._bidi.send("browsingContext.create", {"type": "tab"})["context"]
+        if self._viewport:
+            self._bidi.send("browsingContext.setViewport", {"context": tab, **self._viewport})
+        return tab
+
+    def _switch_to(self, params):
+        self._context = params["handle"]
+
+    def _close(self, params):
+        self._bidi.send("browsingContext.close", {"context": self._context})
+        return [c["context"] for c in self._bidi.send("browsingContext.getTree", {"maxDepth": 0})["contexts"]]
+
+    def _fresh_tab(self):
+        """The tab replaced by a new one. A page without the focus gets no focus or blur
+        events, and a click from here does not give it back as a user's click would once
+        the focus has gone to the browser's own controls (Tab past a page's last control)."""
+        old, self._context = self._context, self._new_tab()
+        self._bidi.send("browsingContext.close", {"context": old})
+
     def _navigate(self, url):
+        if not self._call("function () { return document.hasFocus(); }"):
+            self._fresh_tab()
         self._bidi.send("browsingContext.navigate", {"context": self._context, "url": url, "wait": "complete"})
 
     # Scripts

@@ -6,18 +6,25 @@
 window.__pageFaults = [];
 {
   const record = (kind, text) => window.__pageFaults.push(kind + ': ' + text);
+  // An error with its message and its stack: Chromium's stack begins with the message,
+  // Firefox's and WebKit's do not.
+  const described = (value) => {
+    if (!(value && value.stack)) return String(value);
+    const head = String(value);
+    return value.stack.startsWith(head) ? value.stack : head + '\n' + value.stack;
+  };
   document.addEventListener('securitypolicyviolation', (e) =>
     record('CSP violation', e.violatedDirective + ' blocked ' + e.blockedURI));
   // Caught on the way down, where a script or picture that failed to load reports too.
   window.addEventListener('error', (e) => {
     if (e.target !== window) return record('failed to load', e.target.src || e.target.href || e.target.localName);
-    record('uncaught error', (e.error && e.error.stack) || e.message);
+    record('uncaught error', e.error ? described(e.error) : e.message);
   }, true);
   window.addEventListener('unhandledrejection', (e) =>
-    record('unhandled rejection', (e.reason && e.reason.stack) || String(e.reason)));
+    record('unhandled rejection', described(e.reason)));
   const error = console.error;
   console.error = (...args) => {
-    record('console error', args.map((a) => (a && a.stack) || String(a)).join(' '));
+    record('console error', args.map(described).join(' '));
     error.apply(console, args);
   };
 }

@@ -7,7 +7,7 @@ acts on and says whether a pointer could reach it, and the pointer's and the key
 actions go as one chain. Every WebDriver call costs a round trip, and the suite makes
 tens of thousands of them."""
 from selenium.common.exceptions import (ElementClickInterceptedException, ElementNotInteractableException,
-                                        JavascriptException, TimeoutException)
+                                        JavascriptException, NoSuchFrameException, TimeoutException)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -79,7 +79,7 @@ class Page:
     # Loading
     def open(self):
         """A fresh window: the page loaded anew, its controls in place."""
-        self.driver.get(self.url)
+        self.browser.open(self.url)
         self.wait_until_ready()
 
     def reload(self):
@@ -93,7 +93,7 @@ class Page:
         detour through about:blank would do too, at twice the time)."""
         here = self.driver.execute_script("return location.origin + location.pathname")
         name = self.url + ("index.html" if here == self.url else "")
-        self.driver.get(f"{name}#{fragment}")
+        self.browser.open(f"{name}#{fragment}")
         self.wait_until_ready()
 
     def keep_the_watcher_offline(self):
@@ -111,10 +111,17 @@ class Page:
         return self.driver.execute_script("return location.hash.slice(1)")
 
     def wait_until_ready(self):
-        try:
-            ready = self.driver.execute_async_script(_READY, LOAD_SECONDS)
-        except (TimeoutException, JavascriptException):  # a script timeout set shorter; the document replaced
-            ready = False
+        ready = False
+        # Waited for again in a document that replaced the one waited in (a click that
+        # reloads the page may come back before the old document goes).
+        for _ in range(2):
+            try:
+                ready = self.driver.execute_async_script(_READY, LOAD_SECONDS)
+                break
+            except TimeoutException:  # a script timeout set shorter
+                break
+            except (JavascriptException, NoSuchFrameException):
+                continue
         if not ready:
             raise AssertionError(f"the program did not take the page's window over within {LOAD_SECONDS} s; "
                                  f"faults: {self.browser.faults()}")

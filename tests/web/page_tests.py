@@ -53,6 +53,7 @@ AXE = AxeRules(AXE_JS)
 PHONES = [(360, 740), (390, 844), (412, 915), (844, 390)]
 PHONE = (390, 844)
 DESKTOP = (1280, 800)
+ALL_ENGINES = ("chromium", "webkit", "firefox")
 KEYBOARD_HEIGHT = 300
 
 
@@ -151,7 +152,7 @@ class TouchTest(PageTest):
 
 
 class FaultWatch(PageTest):
-    engines = ("chromium", "webkit", "firefox")
+    engines = ALL_ENGINES
 
     def test_what_the_page_must_never_do_is_a_fault(self):
         """The watcher the server puts into the page sees each kind of fault, without which
@@ -183,13 +184,15 @@ class FaultWatch(PageTest):
 
 
 class CaseTables(PageTest):
-    engines = ("chromium", "webkit")
+    engines = ALL_ENGINES
 
     def test_every_row_gives_the_desktop_answer(self):
         run_case_tables(self, self.page, NAMES, REQUESTS, ANSWERS)
 
 
 class PageSizes(PageTest):
+    engines = ALL_ENGINES
+
     def test_page_switches_size_the_window_by_the_rule(self):
         for row in ROWS["page_sizes"]:
             with self.subTest(row=row["name"]):
@@ -216,6 +219,8 @@ class TouchCaseTables(TouchTest):
 
 
 class SharedWindowTables(WindowTables, PageTest):
+    engines = ALL_ENGINES
+
     rows = ROWS
 
 
@@ -225,6 +230,8 @@ class TouchWindowSteps(WindowSteps, TouchTest):
 
 
 class Keyboard(PageTest):
+    engines = ALL_ENGINES
+
     ENTER_SAMPLES = 30
     SEED = 20261213
 
@@ -299,6 +306,7 @@ _BOXES = [name for name, _ in _ENTRIES] + ["长方形比重组合框", "直径�
 class Address(PageTest):
     """The window's state in the page's address (the fragment): a reload, a fresh browser
     and a damaged fragment."""
+    engines = ALL_ENGINES
 
     def enter(self):
         self.page.open()
@@ -382,9 +390,10 @@ class Address(PageTest):
         driver = self.browser.driver
         self.page.open()
         box = self.page.type("长方形宽度编辑框", "1")
-        # 200 key presses, as fast as the driver sends them: more than a browser lets a
-        # page replace its address in the time.
-        ActionChains(driver).send_keys("1" * 119 + Keys.BACKSPACE * 81).perform()
+        # 240 key presses as fast as the driver sends them, a held Backspace's 101 among
+        # them: more than a browser lets a page replace its address in the time (WebKit
+        # refuses the 101st within 10 s).
+        ActionChains(driver).send_keys("1" * 139 + Keys.BACKSPACE * 101).perform()
         value = box.get_property("value")
         self.assertEqual(value, "1" * 39)
         width = lambda d: re.search(r"block\.width=(\d*)", d.execute_script("return location.hash"))
@@ -410,6 +419,8 @@ class Address(PageTest):
 
 
 class TouchAddress(Address, TouchTest):
+    engines = ("chromium",)
+
     def test_share_copies_the_address_where_the_share_sheet_fails(self):
         driver = self.browser.driver
         for name, copied in [("AbortError", None), ("NotAllowedError", "链接已复制")]:
@@ -455,6 +466,8 @@ class TouchAddress(Address, TouchTest):
 
 
 class MaterialList(PageTest):
+    engines = ALL_ENGINES
+
     BOX = "长方形比重组合框"
 
     def state(self):
@@ -557,6 +570,7 @@ _CSS_MARK = "--machcalc-build"
 
 class Updates(PageTest):
     """A new build put on the server while a page of the old one is open."""
+    engines = ALL_ENGINES
 
     def build_again(self, site, work):
         """The folder written again by the build's own step, from the same program,
@@ -581,6 +595,18 @@ class Updates(PageTest):
     def css_mark(self):
         return self.browser.driver.execute_script(
             "return getComputedStyle(document.documentElement).getPropertyValue(arguments[0]).trim()", _CSS_MARK)
+
+    def close_the_tab(self):
+        """The page's tab closed and a new one opened, as a user who comes back later
+        does. A page left for another may be kept to come back to, which Firefox counts
+        as a page running the old build."""
+        driver = self.browser.driver
+        old = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        new = driver.current_window_handle
+        driver.switch_to.window(old)
+        driver.close()
+        driver.switch_to.window(new)
 
     def test_a_new_build_waits_for_the_old_page_and_is_then_served_whole(self):
         driver = self.browser.driver
@@ -607,7 +633,7 @@ class Updates(PageTest):
                 self.assertTrue(waiting, "the new worker waits while the old page is open")
                 self.assertEqual(self.css_mark(), "", "the old page keeps its build")
                 for _ in range(3):
-                    driver.get("about:blank")
+                    self.close_the_tab()
                     page.open()
                     if self.css_mark():
                         break
@@ -666,14 +692,22 @@ return {values: [...document.querySelectorAll('input[data-name]:not([type=radio]
 """
 
 
-class TouchLayout(TouchTest):
+class TouchMeasures(TouchTest):
+    """What the touch layout promises a finger, on each phone the engine can be: every
+    size in Chromium, which has a phone's touch screen; the phones held upright (narrow
+    enough for the touch layout) in the others."""
+    engines = ALL_ENGINES
+
     def tearDown(self):
         self.browser.viewport(*PHONE, mobile=True)
         super().tearDown()
 
+    def phones(self):
+        return [(w, h) for w, h in PHONES if self.browser.touch_screen or w < h]
+
     def test_targets_text_and_width_on_each_phone(self):
         driver = self.browser.driver
-        for width, height in PHONES:
+        for width, height in self.phones():
             self.browser.viewport(width, height, mobile=True)
             for shown in each_state(self.page):
                 with self.subTest(phone=f"{width}x{height}", shown=shown):
@@ -685,6 +719,20 @@ class TouchLayout(TouchTest):
                             "return [...document.querySelectorAll('[role=option]')]"
                             ".filter(o => o.getClientRects().length).length"), 5)
 
+    def test_the_accessibility_rules_find_nothing_in_either_layout(self):
+        desktop = Page(self.browser, SERVER.url)
+        for width, height, page in [(*DESKTOP, desktop)] + [(w, h, self.page) for w, h in self.phones()]:
+            self.browser.viewport(width, height, mobile=page is self.page)
+            for shown in each_state(page):
+                with self.subTest(viewport=f"{width}x{height}", shown=shown):
+                    self.assertEqual(AXE.violations(self.browser.driver), [])
+
+
+class TouchLayout(TouchTest):
+    def tearDown(self):
+        self.browser.viewport(*PHONE, mobile=True)
+        super().tearDown()
+
     def test_a_tapped_tab_raises_no_keyboard_on_each_phone(self):
         for width, height in PHONES:
             self.browser.viewport(width, height, mobile=True)
@@ -694,14 +742,6 @@ class TouchLayout(TouchTest):
                     self.page.click_tab(page)
                     self.assertEqual(self.page.current_page(), page)
                     self.assertFalse(touch_measures.focus_in_a_box(self.browser.driver))
-
-    def test_the_accessibility_rules_find_nothing_in_either_layout(self):
-        desktop = Page(self.browser, SERVER.url)
-        for width, height, page in [(*DESKTOP, desktop)] + [(w, h, self.page) for w, h in PHONES]:
-            self.browser.viewport(width, height, mobile=page is self.page)
-            for shown in each_state(page):
-                with self.subTest(viewport=f"{width}x{height}", shown=shown):
-                    self.assertEqual(AXE.violations(self.browser.driver), [])
 
     def test_a_box_and_its_compute_show_above_the_keyboard(self):
         driver = self.browser.driver
@@ -764,6 +804,8 @@ class TouchLayout(TouchTest):
 
 
 class Offline(PageTest):
+    engines = ALL_ENGINES
+
     def test_a_reload_without_the_server_computes(self):
         self.page.open()
         try:
@@ -817,6 +859,7 @@ class WrittenWindow(PageTest):
     """The window the build writes into the page: there and laid out before any script
     runs, and the very window the program would build; and a page that starts, or says
     why it cannot, whatever it is served."""
+    engines = ALL_ENGINES
 
     def window_differs(self):
         faults = self.browser.faults()
@@ -881,10 +924,14 @@ class WrittenWindow(PageTest):
         self.leave(page)
 
     def load_state(self):
-        """Which of the page's lines about loading shows, and whether the window is inert."""
+        """Which of the page's lines about loading shows, and whether the window is inert;
+        None while the document is not yet the page (Firefox may answer from the one
+        before for a moment)."""
         return self.browser.driver.execute_script(
+            "const desk = document.getElementById('desk');"
+            "if (!desk) return null;"
             "const shown = [...document.querySelectorAll('.load-state')].filter(e => !e.hidden);"
-            "return [shown.map(e => e.id), document.getElementById('desk').inert];")
+            "return [shown.map(e => e.id), desk.inert];")
 
     def says_it_could_not_load(self):
         driver = self.browser.driver
@@ -938,7 +985,7 @@ class WrittenWindow(PageTest):
                     self.browser.viewport(width, height, mobile=mobile)
                     self.page.open()
                     running = driver.execute_script(_PLACES)
-                    driver.get(unloaded.url)
+                    self.browser.open(unloaded.url)
                     WebDriverWait(driver, LOAD_SECONDS).until(
                         lambda d: d.execute_script("return document.readyState === 'complete'"))
                     self.assertEqual(driver.execute_script(_PLACES), running)
@@ -968,8 +1015,8 @@ class WrittenWindow(PageTest):
         self.assertEqual(len(timing["script"]), 1, timing)
         self.assertEqual(len(timing["wasm"]), 1, timing)
         self.assertLessEqual(timing["frame"], min(timing["script"] + timing["wasm"]), timing)
-        # A wasm the server sent as anything but application/wasm, or a preload the
-        # program's fetch could not take, would show on Chromium's console.
+        # A wasm the server sent as anything but application/wasm would show on
+        # Chromium's console.
         self.assertEqual([message for level, _, message in self.browser.console()
                           if level == "SEVERE" or "wasm" in message], [])
         self.leave(page)

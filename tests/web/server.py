@@ -1,17 +1,28 @@
 """A folder served on a free port of 127.0.0.1 from a thread of the tests' own process,
 so that a test can stop it and start it again on the same port. The tests' server puts
 the fault watcher (fault_watch.js) into every page it sends, as the page's first script;
-it can also hold a file back until told to let it go, as a slow network does."""
+it can also hold a file back until told to let it go, as a slow network does, and shows
+a page of its folder in a frame of a phone's size (PHONE_PATH?src=&width=&height=)."""
 import functools
+import html
 import http.server
 import io
 import os
 import sys
 import threading
+import urllib.parse
 
 WATCH_PATH = "/test-fault-watch.js"
+PHONE_PATH = "/test-phone.html"
 _WATCH_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fault_watch.js")
 _WATCH_TAG = f'<script src="{WATCH_PATH}"></script>\n'.encode()
+
+
+def _phone_page(path):
+    asked = {k: v[0] for k, v in urllib.parse.parse_qs(urllib.parse.urlsplit(path).query).items()}
+    return (f'<!doctype html><html><body style="margin:0"><iframe id="phone" '
+            f'src="{html.escape(asked["src"])}" width="{int(asked["width"])}" height="{int(asked["height"])}" '
+            'style="display:block;border:0"></iframe></body></html>').encode()
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
@@ -29,6 +40,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         held = self._of.held.get(name.lstrip("/"))
         if held:
             held.wait()
+        if name == PHONE_PATH:
+            return self._send_bytes(_phone_page(self.path), "text/html")
         if self._of.watched and name == WATCH_PATH:
             with open(_WATCH_FILE, "rb") as f:
                 # Kept by the browser: it is fetched before the page's own scripts, with
