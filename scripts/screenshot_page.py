@@ -1,5 +1,7 @@
 """The web page's pictures for the README: at a desktop's viewport (the window at 1:1)
-and on a phone (mobile emulation, touch: the touch layout), each with one block weighed.
+and on a phone (mobile emulation, touch: the touch layout), each with one block weighed;
+and for the manual (docs/calculations.md), the ramp and triangle pages at a desktop's
+viewport, each with its first worked example computed.
 
     screenshot_page.py DIST_WEB OUT_FOLDER
 """
@@ -26,6 +28,27 @@ def weighed(page):
     page.driver.execute_script("document.activeElement.blur()")
 
 
+def computed(page, tab, steps, button, label, expected):
+    """The page shown, the boxes typed and the radio buttons clicked in order (a step is a
+    box's name and its text, or a radio button's name alone), and the button pressed."""
+    page.open()
+    page.click_tab(tab)
+    for step in steps:
+        if isinstance(step, tuple):
+            page.type(*step)
+        else:
+            page.click(step)
+    page.click(button)
+    result = page.text(label)
+    if result != expected:
+        raise SystemExit(f"screenshot_page.py: the page showed '{result}', not '{expected}'")
+    page.driver.execute_script("document.activeElement.blur()")
+    page.driver.execute_async_script(
+        "const done = arguments[0];"
+        "Promise.all([...document.images].filter(i => i.getClientRects().length)"
+        "    .map(i => i.decode())).then(() => done(), () => done());")
+
+
 def main(dist, out):
     server = StaticServer(dist)
     server.start()
@@ -35,6 +58,14 @@ def main(dist, out):
         page = Page(browser, server.url)
         weighed(page)
         page.driver.find_element("css selector", "#desk > .window").screenshot(os.path.join(out, "web-desktop.png"))
+
+        # The manual's pages, each with its first example.
+        computed(page, 1, [("直径编辑框", "20"), ("刀具直径编辑框", "10"), ("下刀深度编辑框", "1")],
+                 "按钮2", "倾斜角度标签", "倾斜角度 = 1.8232 °")
+        page.driver.find_element("css selector", "#desk > .window").screenshot(os.path.join(out, "ramp.png"))
+        computed(page, 2, ["直角边长c单选框", ("直角边长a编辑框", "3"), ("直角边长b编辑框", "4")],
+                 "三角函数计算按钮", "三角函数计算标签", "直角边长c= 5 (mm)")
+        page.driver.find_element("css selector", "#desk > .window").screenshot(os.path.join(out, "triangle.png"))
 
         # A phone held upright, at two device pixels to a CSS pixel to keep the file small.
         browser.viewport(390, 844, mobile=True, scale=2)
