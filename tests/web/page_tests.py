@@ -105,11 +105,12 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(self.browser.faults(), [])
 
-    def served_copy(self, changes):
+    def served_copy(self, changes, types=None):
         """DIST copied with files changed, served from a port of its own, which no service
         worker controls yet. changes maps a file's name to a function of its content (text
         for .html and .js, bytes else) that gives the new content, to None for a file
-        left out, or to the text of a new file."""
+        left out, or to the text of a new file; types, the types the server sends
+        (StaticServer)."""
         work = tempfile.TemporaryDirectory(prefix="machcalc-site-")
         self.addCleanup(work.cleanup)
         site = os.path.join(work.name, "web")
@@ -130,7 +131,7 @@ class PageTest(unittest.TestCase):
                 self.assertNotEqual(content, old, f"{name} unchanged")
             with open(path, "wb") as f:
                 f.write(content)
-        server = StaticServer(site)
+        server = StaticServer(site, types=types)
         server.start()
         self.addCleanup(server.stop)
         return ServedCopy(self.browser, site, server)
@@ -951,6 +952,14 @@ class WrittenWindow(PageTest):
                 page.wait_until_ready()
                 self.assertEqual(self.load_state(), [[], False])
                 self.leave(page)
+
+    def test_a_webassembly_sent_as_another_type_still_computes(self):
+        page = self.served_copy({}, types={".wasm": "application/octet-stream"})
+        page.open()
+        request, answer = table_rows("line")[0]
+        request.set_up(page)
+        self.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer)
+        self.leave(page)
 
     def test_a_truncated_webassembly_says_so(self):
         page = self.served_copy({"machcalc.wasm": lambda wasm: wasm[:len(wasm) // 2]})

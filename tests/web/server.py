@@ -35,6 +35,9 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self._cache_seconds = server_of.cache_seconds
         super().__init__(*args, **kwargs)
 
+    def guess_type(self, path):
+        return self._of.types.get(os.path.splitext(path)[1]) or super().guess_type(path)
+
     def send_head(self):
         name = self.path.split("?")[0].split("#")[0]
         held = self._of.held.get(name.lstrip("/"))
@@ -86,12 +89,14 @@ class _Server(http.server.ThreadingHTTPServer):
 class StaticServer:
     """cache_seconds: how long the browser may keep a file without asking again, as a
     server that sends Cache-Control lets it. watched: whether its pages get the fault
-    watcher (a benchmark's must not)."""
+    watcher (a benchmark's must not). types: a file name's ending mapped to the type
+    sent for it instead of the usual one, as a server set up otherwise does."""
 
-    def __init__(self, folder, cache_seconds=0, watched=True):
+    def __init__(self, folder, cache_seconds=0, watched=True, types=None):
         self._handler = functools.partial(_Handler, directory=folder, server_of=self)
         self.cache_seconds = cache_seconds
         self.watched = watched
+        self.types = types or {}
         self.held = {}
         self.port = 0
         self._server = None

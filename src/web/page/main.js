@@ -35,7 +35,13 @@ requestAnimationFrame(() => setTimeout(() => {
     loadState(state);
   };
   const failed = () => ended('load-failed');
-  const compiled = WebAssembly.compileStreaming(fetch('machcalc.wasm'));
+  // Compiled as it arrives where the server sends it as application/wasm; sent as
+  // anything else, it is compiled once it has all come.
+  const compiled = fetch('machcalc.wasm').then((response) => {
+    if (!response.ok) throw new Error('machcalc.wasm: ' + response.status);
+    return WebAssembly.compileStreaming(response.clone())
+      .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+  });
   compiled.catch(failed);
   // Each module the program creates is an instance of the one compiled WebAssembly.
   const instantiateWasm = (imports, receive) => {
