@@ -1,6 +1,6 @@
 // Time of one click on each compute button through the in-memory window: a typical
 // valid entry and a typical entry that ends in a notice. Prints the medians as the
-// table in docs/performance.md.
+// table in docs/internals/performance.md.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
