@@ -959,7 +959,7 @@ class WrittenWindow(PageTest):
         request, answer = table_rows("line")[0]
         request.set_up(page)
         self.assertEqual(answer_of_click(page, request.label, lambda: page.click(request.button)), answer)
-        self.leave(page)
+        page.driver.get("about:blank")  # its service worker is no part of this
 
     def test_a_truncated_webassembly_says_so(self):
         page = self.served_copy({"machcalc.wasm": lambda wasm: wasm[:len(wasm) // 2]})
